@@ -1,0 +1,26 @@
+#include "common/clock.h"
+
+namespace kolv {
+
+std::tm SystemClock::now() const
+{
+    const std::time_t seconds = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local;
+}
+
+std::tm makeLocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm moment{};
+    moment.tm_year = year - 1900;
+    moment.tm_mon = month - 1;
+    moment.tm_mday = day;
+    moment.tm_hour = hour;
+    moment.tm_min = minute;
+    moment.tm_sec = second;
+    moment.tm_isdst = -1;
+    return moment;
+}
+
+}  // namespace kolv

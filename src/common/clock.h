@@ -1,0 +1,34 @@
+#pragma once
+// The local date and time, behind an interface so that tests can fix it (the configuration
+// files carry the date of their writing in their first line).
+
+#include <ctime>
+
+namespace kolv {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current local date and time, broken down.
+    virtual std::tm now() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::tm now() const override;
+};
+
+// Always answers the same moment.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(const std::tm& moment) : m_moment(moment) {}
+    std::tm now() const override { return m_moment; }
+
+private:
+    std::tm m_moment;
+};
+
+// A broken-down time from its parts (month 1 to 12).
+std::tm makeLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+}  // namespace kolv

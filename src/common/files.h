@@ -1,0 +1,47 @@
+#pragma once
+// File-system helpers shared by the whole core. Paths are byte strings exactly as the emulator
+// folder spells them; a folder name always ends with '/'.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolv {
+
+// Length of a regular file (symbolic links followed); nothing when it is absent, a folder,
+// a dangling link or cannot be examined.
+std::optional<std::uintmax_t> fileLength(const std::string& path);
+
+// The emulator's notion of "present": a regular file whose length is greater than zero.
+bool FileExists(const std::string& path);
+
+// True when a folder or a file of that name exists.
+bool FolderExists(const std::string& path);
+
+// The whole file as bytes, at most maxBytes of them; empty when the file does not exist
+// (FileExists) or cannot be read.
+std::string ReadWholeFile(const std::string& path,
+                          std::uintmax_t maxBytes = UINTMAX_MAX);
+
+// Replaces (or creates) the file at path with exactly these bytes. The bytes go to a temporary
+// file in the same folder that is renamed over the target, so the target is always either the
+// old or the new file; an existing target's permissions are kept, a symbolic link at the target
+// is replaced rather than followed. Returns false, leaving the target as it was and no
+// temporary file behind, when anything fails.
+bool writeFileAtomic(const std::string& path, std::string_view bytes);
+
+// Copies from over to with the same guarantee as writeFileAtomic. False when from cannot be
+// read or to cannot be written.
+bool copyFileAtomic(const std::string& from, const std::string& to);
+
+// Deletes a file; an absent file is no error. False only when a present file stays.
+bool removeFile(const std::string& path);
+
+// The folder of path including its final '/', or "" when path holds no '/'.
+std::string folderOf(const std::string& path);
+
+// path with a final '/' appended unless it already ends with one.
+std::string withTrailingSlash(std::string path);
+
+}  // namespace kolv

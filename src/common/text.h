@@ -1,0 +1,29 @@
+#pragma once
+// Text helpers for the emulator's 8-bit configuration texts. Letter case is ASCII only: the
+// files are single-byte text and bytes above 127 are left as they are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolv {
+
+// Removes blanks (spaces only, as the emulator's files mean it) at both ends.
+std::string_view trimBlanks(std::string_view text);
+
+// Removes blanks and tabs at both ends.
+std::string_view trimBlanksAndTabs(std::string_view text);
+
+std::string toLowerAscii(std::string_view text);
+std::string toUpperAscii(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
+
+// Position of needle in text without regard to ASCII case, or npos.
+std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
+
+// Splits text into lines. A line ends at CR LF, at a lone CR or at a lone LF; a final line
+// without an ending counts, an empty text gives no line.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+}  // namespace kolv
