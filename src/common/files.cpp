@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,21 @@ bool copyFileAtomic(const std::string& from, const std::string& to)
     if (in.bad())
         return false;
     return writeFileAtomic(to, bytes);
+}
+
+std::optional<std::tm> modificationTimeLocal(const std::string& path)
+{
+    std::error_code error;
+    const auto written = fs::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    const auto systemTime = std::chrono::file_clock::to_sys(written);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(systemTime));
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr)
+        return std::nullopt;
+    return local;
 }
 
 bool removeFile(const std::string& path)

@@ -3,6 +3,7 @@
 // folder spells them; a folder name always ends with '/'.
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // Copies from over to with the same guarantee as writeFileAtomic. False when from cannot be
 // read or to cannot be written.
 bool copyFileAtomic(const std::string& from, const std::string& to);
+
+// The file's last-write time in local time, whole seconds; nothing when it cannot be read.
+std::optional<std::tm> modificationTimeLocal(const std::string& path);
 
 // Deletes a file; an absent file is no error. False only when a present file stays.
 bool removeFile(const std::string& path);
