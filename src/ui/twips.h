@@ -25,10 +25,4 @@ inline QSize twipsSize(int width, int height)
     return {twips(width), twips(height)};
 }
 
-// A font size given in points in the original layout, as Qt point size.
-constexpr double points(double size)
-{
-    return size;
-}
-
 }  // namespace kolv::ui
