@@ -1,6 +1,9 @@
 #pragma once
 // Every key of the settings store, named once with its section and its default on reading.
 
+#include "settings/settings_store.h"
+
+#include <string>
 #include <string_view>
 
 namespace kolv {
@@ -33,5 +36,16 @@ inline constexpr SettingKey ListAvailableGames{sections::Settings, "ListAvailabl
 inline constexpr SettingKey BackgroundSize{sections::Background, "Size", "2"};
 // The other keys of section "BG" are game lines; their default is the current screenshot path.
 }  // namespace keys
+
+// Reads a key with its own default.
+inline std::string readSetting(const SettingsStore& settings, const SettingKey& key)
+{
+    return settings.read(std::string(key.section), std::string(key.key), std::string(key.fallback));
+}
+
+inline void writeSetting(SettingsStore& settings, const SettingKey& key, const std::string& text)
+{
+    settings.write(std::string(key.section), std::string(key.key), text);
+}
 
 }  // namespace kolv

@@ -1,0 +1,22 @@
+#pragma once
+// The check of the emulator's output two seconds after a launch: an error shows as the capital
+// word "ERROR" anywhere in output.txt, and then the whole output is shown to the player.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace kolv {
+
+// How much of the output a message shows at most; an emulator that floods its output must not
+// make the message box (or the front end) unusable.
+inline constexpr std::size_t kShownOutputLimit = 64 * 1024;
+
+// The message text when the output holds "ERROR": the whole output, or its first shownLimit
+// bytes followed by a line that says how much was left out. Nothing when there is no such word,
+// or the file is absent, empty or unreadable. The file is read in pieces, so a huge output
+// costs no more memory than the part shown.
+std::optional<std::string> outputErrorMessage(const std::string& outputPath,
+                                              std::size_t shownLimit = kShownOutputLimit);
+
+}  // namespace kolv

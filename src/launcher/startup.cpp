@@ -1,0 +1,149 @@
+#include "launcher/startup.h"
+
+#include "common/files.h"
+#include "emulator/detection.h"
+#include "emulator/emulator_facts.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_values.h"
+
+namespace kolv {
+namespace {
+
+// A check box takes 0 (off), 1 (on) and 2 (grey); anything else leaves it as laid out.
+std::optional<int> switchState(const SettingsStore& settings, const SettingKey& key)
+{
+    const auto state = readCheckState(readSetting(settings, key));
+    if (!state || *state < 0 || *state > 2)
+        return std::nullopt;
+    return *state;
+}
+
+constexpr std::array<RendererOption, 3> kRendererOptions = {
+    RendererOption::D3D, RendererOption::OGL, RendererOption::Glide};
+
+void detectEmulator(StartupState& state, SettingsStore& settings, const std::string& ownFolder)
+{
+    state.appPath = resolveAppPath(settings, ownFolder);
+    state.exePath = state.appPath + std::string(files::Emulator);
+    state.kolvVer = detectVersion(state.exePath);
+    if (!FileExists(state.exePath)) {
+        state.missingEmulatorMessage = state.exePath + " does not exist.";
+        state.playEnabled = false;
+    }
+}
+
+void fillGames(StartupState& state, SettingsStore& settings, const StartupHooks& hooks)
+{
+    if (hooks.fillGameList)
+        state.games = hooks.fillGameList(state.appPath, state.kolvVer);
+    if (state.games.empty()) {
+        state.gameListEnabled = false;
+        state.playEnabled = false;
+        state.selectedGame = -1;
+        return;
+    }
+    state.selectedGame = restoredGamePosition(readSetting(settings, keys::LastUsedGame),
+                                              state.games.size());
+}
+
+void selectRenderer(StartupState& state, SettingsStore& settings)
+{
+    state.renderer = chooseRenderer(state.appPath, readSetting(settings, keys::LastUsedRenderer));
+    state.rendererPluginCopied = selectRendererPlugin(state.appPath, state.renderer);
+    for (const RendererOption option : kRendererOptions)
+        state.rendererEnabled[static_cast<std::size_t>(option)] =
+            FileExists(state.appPath + std::string(pluginFileName(option)));
+}
+
+void readPreferences(StartupState& state, SettingsStore& settings)
+{
+    state.closeState = switchState(settings, keys::Close);
+    state.gameSettingState = switchState(settings, keys::GameSetting);
+    state.logState = switchState(settings, keys::Log);
+    state.shotInterval = readTimerInterval(readSetting(settings, keys::ShotInterval)).value_or(5000);
+    state.useBackground = readBoolean(readSetting(settings, keys::Bezel)).value_or(false);
+    state.trainerVisible = state.kolvVer == versions::V09
+                           && FileExists(state.appPath + std::string(files::Trainer));
+    state.startTrainer = state.trainerVisible && readIsOne(readSetting(settings, keys::StartTrainer));
+}
+
+}  // namespace
+
+std::string resolveAppPath(const SettingsStore& settings, const std::string& ownFolder)
+{
+    const std::string stored = settings.read(std::string(keys::AppPath.section),
+                                             std::string(keys::AppPath.key), ownFolder);
+    return withTrailingSlash(stored);
+}
+
+int restoredGamePosition(std::string_view storedText, std::size_t gameCount)
+{
+    if (gameCount == 0)
+        return -1;
+    const auto position = readListPosition(storedText);
+    if (!position || *position < 0 || static_cast<std::size_t>(*position) >= gameCount)
+        return 0;
+    return *position;
+}
+
+RendererOption chooseRenderer(const std::string& appPath, std::string_view storedChoice)
+{
+    const std::string renderer = appPath + std::string(files::Renderer);
+    if (IsGlideRenderer(renderer))
+        return RendererOption::Glide;
+    if (IsOglRenderer(renderer))
+        return RendererOption::OGL;
+    if (storedChoice == "1")
+        return RendererOption::OGL;
+    if (storedChoice == "2")
+        return RendererOption::Glide;
+    return RendererOption::D3D;
+}
+
+std::string_view pluginFileName(RendererOption option)
+{
+    switch (option) {
+    case RendererOption::OGL: return files::OglPlugin;
+    case RendererOption::Glide: return files::GlidePlugin;
+    case RendererOption::D3D: break;
+    }
+    return files::D3dPlugin;
+}
+
+bool selectRendererPlugin(const std::string& appPath, RendererOption option)
+{
+    const std::string plugin = appPath + std::string(pluginFileName(option));
+    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer));
+}
+
+StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
+                     const StartupHooks& hooks)
+{
+    StartupState state;
+    detectEmulator(state, settings, ownFolder);
+    state.versionChanged = readSetting(settings, keys::LastUsedVersion) != state.kolvVer;
+    if (state.versionChanged && hooks.rewriteCoreFile) {
+        // The switch is still off and the list empty here: only the common kolv.cfg is rewritten.
+        hooks.rewriteCoreFile(GameContext{state.appPath, "", false}, state.kolvVer);
+    }
+    state.creditLine = emulatorCreditLine(state.kolvVer);
+    fillGames(state, settings, hooks);
+    selectRenderer(state, settings);
+    readPreferences(state, settings);
+    return state;
+}
+
+void storeClosingState(SettingsStore& settings, const ClosingState& state)
+{
+    const auto store = [&settings](const SettingKey& key, const std::string& text) {
+        writeSetting(settings, key, text);
+    };
+    store(keys::LastUsedGame, std::to_string(state.selectedGame));
+    store(keys::Close, std::to_string(state.closeState));
+    store(keys::GameSetting, std::to_string(state.gameSettingState));
+    store(keys::Log, std::to_string(state.logState));
+    store(keys::LastUsedVersion, state.kolvVer);
+    store(keys::LastUsedRenderer, std::to_string(static_cast<int>(state.renderer)));
+}
+
+}  // namespace kolv

@@ -1,0 +1,87 @@
+#pragma once
+// The start-up of the front end, everything that needs no window: which emulator folder and
+// version, what the previous run left in the settings store, which renderer plug-in to copy.
+// The main window applies the result to its widgets in the same order.
+
+#include "launcher/launch_plan.h"
+#include "settings/settings_store.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolv {
+
+struct StartupHooks {
+    // Loads and accepts the core settings without a window, in the layout of the version.
+    std::function<void(const GameContext& context, std::string_view kolvVer)> rewriteCoreFile;
+    // Builds the game list of the version; returns its game lines.
+    std::function<std::vector<std::string>(const std::string& appPath, std::string_view kolvVer)>
+        fillGameList;
+};
+
+struct StartupState {
+    std::string appPath;  // always ends with '/'
+    std::string exePath;
+    std::string kolvVer;
+    // ExePath + " does not exist." when the emulator is missing; Play is then disabled.
+    std::optional<std::string> missingEmulatorMessage;
+    bool versionChanged = false;  // kolv.cfg was rewritten in the layout of the new version
+    std::string creditLine;
+
+    std::vector<std::string> games;
+    bool gameListEnabled = true;
+    bool playEnabled = true;
+    int selectedGame = -1;  // position in games, -1 when none
+
+    RendererOption renderer = RendererOption::D3D;
+    std::array<bool, 3> rendererEnabled{};  // D3D, OGL, Glide: plug-in file present
+    bool rendererPluginCopied = false;
+
+    // Switch states 0, 1 or 2; nothing when the stored text could not be taken, so the switch
+    // stays as laid out (off).
+    std::optional<int> closeState;
+    std::optional<int> gameSettingState;
+    std::optional<int> logState;
+    int shotInterval = 5000;
+    bool useBackground = false;
+    bool trainerVisible = false;
+    bool startTrainer = false;
+};
+
+// appPath from the "AppPath" setting or, when it is absent, ownFolder; one final '/'.
+std::string resolveAppPath(const SettingsStore& settings, const std::string& ownFolder);
+
+// The position selected after the list was filled (first entry selected): the stored
+// position when it is inside the list, else the first entry; -1 only for an empty list.
+int restoredGamePosition(std::string_view storedText, std::size_t gameCount);
+
+// The renderer option: renderer.klv identified by length, else the stored choice.
+RendererOption chooseRenderer(const std::string& appPath, std::string_view storedChoice);
+
+// The plug-in file of an option, e.g. "ogl_renderer.klv".
+std::string_view pluginFileName(RendererOption option);
+
+// Copies the option's plug-in over renderer.klv when the plug-in exists. Returns whether it did.
+bool selectRendererPlugin(const std::string& appPath, RendererOption option);
+
+// All steps in order (the single-instance check comes before, in the program's main).
+StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
+                     const StartupHooks& hooks);
+
+// The state the main window stores when it closes, in the order it is stored.
+struct ClosingState {
+    int selectedGame = -1;
+    int closeState = 0;
+    int gameSettingState = 0;
+    int logState = 0;
+    std::string kolvVer;
+    RendererOption renderer = RendererOption::D3D;
+};
+void storeClosingState(SettingsStore& settings, const ClosingState& state);
+
+}  // namespace kolv

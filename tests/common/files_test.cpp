@@ -1,0 +1,106 @@
+#include "common/files.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace kolv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+TEST(FileExists, CountsOnlyRegularFilesWithContent)
+{
+    TempFolder emu;
+    emu.write("full", "x");
+    emu.write("empty", "");
+    emu.makeFolder("folder");
+    fs::create_symlink(emu / "missing", emu / "dangling");
+    fs::create_symlink(emu / "full", emu / "link");
+    const std::pair<std::string, bool> cases[] = {
+        {"full", true}, {"empty", false}, {"folder", false}, {"dangling", false},
+        {"link", true}, {"absent", false},
+    };
+    for (const auto& [name, present] : cases)
+        EXPECT_EQ(FileExists(emu / name), present) << name;
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST(ReadWholeFile, ReturnsBytesUpToTheLimit)
+{
+    TempFolder emu;
+    const std::string bytes("a\0b\r\nc", 6);
+    emu.write("f", bytes);
+    EXPECT_EQ(ReadWholeFile(emu / "f"), bytes);
+    EXPECT_EQ(ReadWholeFile(emu / "f", 3), bytes.substr(0, 3));
+    EXPECT_EQ(ReadWholeFile(emu / "absent"), "");
+}
+
+TEST(WriteFileAtomic, ReplacesTheWholeFileAndKeepsItsPermissions)
+{
+    TempFolder emu;
+    const std::string target = emu.write("kolv.cfg", "old content that is longer");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeFileAtomic(target, "new"));
+    EXPECT_EQ(emu.read("kolv.cfg"), "new");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(emu.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WriteFileAtomic, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    TempFolder emu;
+    emu.write("cfg/kolv.cfg", "old");
+    fs::permissions(emu / "cfg", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(writeFileAtomic(emu / "cfg/kolv.cfg", "new"));
+    EXPECT_EQ(emu.read("cfg/kolv.cfg"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(emu / "cfg"), fs::directory_iterator()), 1);
+}
+
+TEST(WriteFileAtomic, FailsInAMissingFolder)
+{
+    TempFolder emu;
+    EXPECT_FALSE(writeFileAtomic(emu / "cfg/x_kolv.cfg", "new"));
+    EXPECT_FALSE(emu.exists("cfg"));
+}
+
+TEST(CopyFileAtomic, CopiesBytesAndFailsForAMissingSource)
+{
+    TempFolder emu;
+    const std::string bytes("\x01\x00\xff", 3);
+    emu.write("ogl_renderer.klv", bytes);
+    emu.write("renderer.klv", "old");
+    ASSERT_TRUE(copyFileAtomic(emu / "ogl_renderer.klv", emu / "renderer.klv"));
+    EXPECT_EQ(emu.read("renderer.klv"), bytes);
+    EXPECT_FALSE(copyFileAtomic(emu / "absent.klv", emu / "renderer.klv"));
+    EXPECT_EQ(emu.read("renderer.klv"), bytes);
+}
+
+TEST(RemoveFile, AbsentIsNoError)
+{
+    TempFolder emu;
+    emu.write("output.txt", "x");
+    EXPECT_TRUE(removeFile(emu / "output.txt"));
+    EXPECT_FALSE(emu.exists("output.txt"));
+    EXPECT_TRUE(removeFile(emu / "output.txt"));
+}
+
+TEST(PathText, FoldersEndWithOneSlash)
+{
+    EXPECT_EQ(withTrailingSlash("/emu"), "/emu/");
+    EXPECT_EQ(withTrailingSlash("/emu/"), "/emu/");
+    EXPECT_EQ(withTrailingSlash(""), "/");
+    EXPECT_EQ(folderOf("/emu/kolv.cfg"), "/emu/");
+    EXPECT_EQ(folderOf("kolv.cfg"), "");
+}
+
+}  // namespace
+}  // namespace kolv

@@ -1,0 +1,45 @@
+#include "launcher/output_check.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace kolv {
+namespace {
+
+using test::TempFolder;
+
+TEST(OutputCheck, OnlyTheCapitalWordCounts)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"Kolv started\r\nERROR: game 99 unknown\r\n", true}, {"xxERRORxx", true},
+        {"error: lower case", false}, {"Error: mixed", false}, {"all fine", false}, {"", false},
+    };
+    TempFolder emu;
+    for (const auto& [text, shown] : cases) {
+        emu.write("output.txt", text);
+        const auto message = outputErrorMessage(emu / "output.txt");
+        EXPECT_EQ(message.has_value(), shown) << text;
+        if (message) {
+            EXPECT_EQ(*message, text);
+        }
+    }
+    EXPECT_FALSE(outputErrorMessage(emu / "absent.txt"));
+}
+
+TEST(OutputCheck, AFloodIsShownInPartAndSaysSo)
+{
+    TempFolder emu;
+    std::string flood(3 * 65536 + 17, 'x');
+    flood.replace(2 * 65536 - 2, 5, "ERROR");  // split between two pieces of reading
+    emu.write("output.txt", flood);
+    const auto message = outputErrorMessage(emu / "output.txt", 1000);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->substr(0, 1000), flood.substr(0, 1000));
+    EXPECT_NE(message->find("first 1000 of " + std::to_string(flood.size()) + " bytes"),
+              std::string::npos);
+    EXPECT_LT(message->size(), 1200u);
+}
+
+}  // namespace
+}  // namespace kolv
