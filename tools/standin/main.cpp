@@ -1,0 +1,86 @@
+// kolv-standin: a substitute for the emulator that the front end can start, measure and
+// watch. It prints its start-up report at once (standard output is usually a file), then
+// shows the game window until Escape or close.
+
+#include "common/files.h"
+#include "emulator/detection.h"
+#include "standin_options.h"
+#include "standin_report.h"
+#include "standin_window.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace kolv::standin;
+
+constexpr std::size_t kFloodPiece = 64 * 1024;
+
+void writeOut(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+void flood(std::uint64_t bytes)
+{
+    for (std::uint64_t done = 0; done < bytes;) {
+        const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(kFloodPiece, bytes - done));
+        writeOut(floodText(done, piece));
+        done += piece;
+    }
+}
+
+// The version comes from the length of the running program's own file, as the front end
+// measures Kolv.exe.
+ExecutableFacts ownExecutable(const char* argv0)
+{
+    const std::string self = "/proc/self/exe";
+    std::error_code error;
+    const auto resolved = std::filesystem::read_symlink(self, error);
+    ExecutableFacts facts;
+    facts.path = error ? std::string(argv0) : resolved.string();
+    facts.length = kolv::fileLength(self);
+    facts.version = kolv::versionFor(facts.length.value_or(0), kolv::modificationTimeLocal(self));
+    return facts;
+}
+
+int showWindow(const char* argv0, const StandinRun& run, const StandinOptions& options)
+{
+    // Qt sees only the program name: the emulator's arguments are not Qt's.
+    int qtArgc = 1;
+    char* qtArgv[] = {const_cast<char*>(argv0), nullptr};
+    QApplication app(qtArgc, qtArgv);
+    StandinWindow window(run);
+    window.show();
+    if (options.exitAfterMs) {
+        const auto ms = static_cast<int>(std::min<std::uint64_t>(*options.exitAfterMs, INT_MAX));
+        QTimer::singleShot(ms, &app, &QCoreApplication::quit);
+    }
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const StandinOptions options = readOptions([](const char* name) -> const char* { return std::getenv(name); });
+    if (!options.warnings.empty())
+        std::fputs(options.warnings.c_str(), stderr);
+    flood(options.floodBytes);
+
+    const StandinRun run = prepareRun(parseArguments({argv + 1, argv + argc}),
+                                      ownExecutable(argv[0]), &readConfigFile);
+    writeOut(reportText(run));
+    if (!run.starts)
+        return 1;
+    if (options.exitAfterMs == 0u)
+        return 0;
+    return showWindow(argv[0], run, options);
+}

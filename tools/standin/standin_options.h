@@ -1,0 +1,34 @@
+#pragma once
+// Test options of the stand-in, taken from the environment: KOLV_STANDIN_EXIT_AFTER_MS quits
+// after that many milliseconds (0: right after the report, without a window) and
+// KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolv::standin {
+
+inline constexpr std::string_view kExitAfterVariable = "KOLV_STANDIN_EXIT_AFTER_MS";
+inline constexpr std::string_view kFloodVariable = "KOLV_STANDIN_FLOOD_BYTES";
+
+struct StandinOptions {
+    std::optional<std::uint64_t> exitAfterMs;
+    std::uint64_t floodBytes = 0;
+    std::string warnings;  // one line per variable that could not be used, for standard error
+};
+
+// value is the variable's text, or nullptr when it is not set.
+using EnvironmentLookup = const char* (*)(const char* name);
+
+StandinOptions readOptions(EnvironmentLookup lookup);
+
+// A count made of decimal digits only; nothing for any other text or an overflow.
+std::optional<std::uint64_t> parseCount(std::string_view text);
+
+// Bytes offset to offset + count of an endless filler text made of one 64-byte line repeated
+// (dots ended by '\n'), so that it can be written in pieces. Never holds "ERROR".
+std::string floodText(std::uint64_t offset, std::size_t count);
+
+}  // namespace kolv::standin
