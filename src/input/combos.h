@@ -1,0 +1,55 @@
+#pragma once
+// Combos: the help message with the definition syntax and the rule by which "&Add" gives a
+// combo number a key in a player's combo keys text ("c" + number + "=" + key text lines).
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kolv {
+
+inline constexpr int kComboCount = 32;  // combo numbers 1 to 32
+
+inline constexpr std::string_view kComboHelpTitle = "Combo Definition";
+inline constexpr std::array<std::string_view, 18> kComboHelpLines = {
+    "You can define up to 32 combos",
+    "combos are available for every player",
+    "Syntax is :",
+    " d   down",
+    " u   up",
+    " r   right",
+    " l   left",
+    " s   start",
+    " b1  button 1",
+    " ....",
+    " bn  button n",
+    " , is the separator for each frame",
+    "",
+    "see below for examples:",
+    ";hadoken from left",
+    "1=d,,dr,,rb3",
+    ";hadoken from right",
+    "2=d,,dl,,lb3",
+};
+
+// The help lines joined by a single line feed each.
+std::string comboHelpText();
+
+// Title of the message that asks for a key.
+inline constexpr std::string_view kMissingKeyTitle = "KoLv Front End";
+
+struct ComboAddOutcome {
+    bool added = false;
+    std::string text;       // the combo keys text afterwards (unchanged when nothing was added)
+    std::size_t caret = 0;  // where the text caret goes, a byte offset into text
+    std::string message;    // the message to show when no key was chosen
+};
+
+// Gives combo comboId the key keyText in a player's combo keys text (lines ending in CR LF).
+// "k00" (no key) adds nothing and asks for a key. Otherwise the first "c<id>=" found without
+// regard to case is overwritten up to its line end; when there is none the line is appended.
+ComboAddOutcome addComboKey(std::string_view comboKeys, std::string_view comboId,
+                            std::string_view keyText);
+
+}  // namespace kolv
