@@ -1,0 +1,74 @@
+#include "platform/emulator_process.h"
+
+#include "temp_folder.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace kolv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string waitForContent(const TempFolder& folder, const std::string& name)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        const std::string text = folder.read(name);
+        if (!text.empty() && text.back() == '\n')
+            return text;
+        QThread::msleep(20);
+    }
+    return folder.read(name);
+}
+
+LaunchPlan planFor(const TempFolder& emu)
+{
+    LaunchPlan plan;
+    plan.exePath = emu / "Kolv.exe";
+    plan.workingFolder = emu.path();
+    plan.arguments = {"12", "--use-config-file=" + emu.path() + "my $(x) `y`.cfg"};
+    plan.outputPath = emu / "output.txt";
+    return plan;
+}
+
+TEST(StartEmulator, ArgumentsArriveUnchangedAndOutputIsCollected)
+{
+    TempFolder emu;
+    // The fake emulator prints its working folder and each argument on a line of its own.
+    emu.write("Kolv.exe", "#!/bin/sh\npwd\nfor a in \"$@\"; do echo \"[$a]\"; done\n");
+    fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
+    const auto outcome = startEmulator(planFor(emu), true);
+    ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
+    const std::string output = waitForContent(emu, "output.txt");
+    EXPECT_NE(output.find("[12]\n[--use-config-file=" + emu.path() + "my $(x) `y`.cfg]"),
+              std::string::npos) << output;
+    EXPECT_EQ(output.rfind(emu.path().substr(0, emu.path().size() - 1), 0), 0u) << output;
+}
+
+TEST(StartEmulator, AProgramThatCannotStartLeavesAnErrorInTheOutput)
+{
+    TempFolder emu;
+    emu.write("Kolv.exe", "MZ not a program for this system");
+    const auto outcome = startEmulator(planFor(emu), true);
+    EXPECT_FALSE(outcome.started);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_NE(emu.read("output.txt").find("ERROR"), std::string::npos);
+}
+
+TEST(StartEmulator, WithoutOutputNothingIsWritten)
+{
+    TempFolder emu;
+    const auto outcome = startEmulator(planFor(emu), false);
+    EXPECT_FALSE(outcome.started);
+    EXPECT_FALSE(emu.exists("output.txt"));
+}
+
+}  // namespace
+}  // namespace kolv
