@@ -1,0 +1,72 @@
+#include "config/glide_settings.h"
+
+#include "input/toggle_keys.h"
+
+namespace kolv {
+namespace {
+
+// Whether position is a choice a list of count entries can hold, "no selection" included.
+bool isListChoice(int position, std::size_t count)
+{
+    return position == kNoSelection
+           || (position >= 0 && static_cast<std::size_t>(position) < count);
+}
+
+constexpr std::size_t kFrameRateMaxTyped = 4;
+
+}  // namespace
+
+int GlideSettings::toggleKeyCode(GlideToggle which) const
+{
+    return kolv::toggleKeyCode(toggleKey(which));
+}
+
+void GlideSettings::chooseResolution(int position)
+{
+    if (!isListChoice(position, kGlideResolutions.size()))
+        return;
+    m_resolution = position;
+    m_resolutionMark = true;
+}
+
+void GlideSettings::chooseFiltering(int position)
+{
+    if (isListChoice(position, kGlideFilteringModes.size()))
+        m_filtering = position;
+}
+
+void GlideSettings::setBoxTicked(GlideBox which, bool ticked)
+{
+    m_boxes[index(which)] = ticked ? BoxState::Ticked : BoxState::Clear;
+}
+
+void GlideSettings::chooseOffScreenDrawing(int position)
+{
+    if (isListChoice(position, kGlideOffScreenModes.size()))
+        m_offScreenDrawing = position;
+}
+
+void GlideSettings::chooseToggleKey(GlideToggle which, int position)
+{
+    // A key list always has an entry selected; "none" is its first entry.
+    if (position >= 0 && static_cast<std::size_t>(position) < kToggleKeyCount)
+        m_toggleKeys[index(which)] = position;
+}
+
+void GlideSettings::resetToDefault()
+{
+    m_resolutionMark = true;
+    m_filteringMark = true;
+    m_boxes.fill(BoxState::Ticked);
+    m_frameRateMark = true;
+    setBoxTicked(GlideBox::FrameSkipping, false);
+    chooseResolution(kDefaultResolution);
+    m_frameRate = kDefaultFrameRate;
+}
+
+bool GlideSettings::takesFrameRateCharacter(char typed, std::size_t keptLength)
+{
+    return typed >= '0' && typed <= '9' && keptLength < kFrameRateMaxTyped;
+}
+
+}  // namespace kolv
