@@ -1,0 +1,137 @@
+#pragma once
+// The Direct3D/OpenGL renderer settings as the renderer dialog shows them: thirteen check
+// boxes (three states each), three number boxes, six lists with a selected position, the
+// window size presets and the colour depth pair. The operations are the changes the dialog
+// can make, each with its side effects, so that a user's click, the file reader and
+// "Reset to Default" behave alike.
+//
+// Setting a list or a number box to the value it already holds counts as a choice: the
+// side effect runs all the same. This keeps "Reset to Default" independent of what the
+// dialog showed before it (the scan lines mark always ends on), and a user who picks the
+// entry already shown has still made a choice.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kolv {
+
+class RendererSettings {
+public:
+    // The check boxes Check1(0) to Check1(12); the value is the control's index.
+    enum class Box : std::uint8_t {
+        AutoFrameRate = 0,
+        DisplayFps = 1,
+        FullScreen = 2,
+        Dithering = 3,
+        FrameSkip = 4,
+        FrameLimit = 5,
+        WindowSizeMark = 6,
+        ScanLinesMark = 7,
+        FrameRateMark = 8,
+        TextureQualityMark = 9,
+        TextureCachingMark = 10,
+        TextureFilteringMark = 11,
+        RendererKeys = 12,
+    };
+    static constexpr std::size_t kBoxCount = 13;
+
+    // A box's state number: grey only ever comes from a file.
+    enum class State : std::uint8_t { Off = 0, On = 1, Grey = 2 };
+
+    // The number boxes Text1(0), Text1(2) and Text1(3); the value is the control's index.
+    enum class Text : std::uint8_t { FrameRate = 0, Width = 2, Height = 3 };
+    static constexpr std::array<Text, 3> kTexts = {Text::FrameRate, Text::Width, Text::Height};
+    // Characters a user may type into a number box; the file may bring longer texts.
+    static constexpr std::size_t kTypingLimit = 4;
+
+    // The lists with a file line, in the order of their table.
+    enum class List : std::uint8_t {
+        ScanLines,
+        TextureType,
+        Filtering,
+        Caching,
+        Blending,
+        TurnDisplay,
+    };
+    static constexpr std::size_t kListCount = 6;
+    static constexpr int kNothingSelected = -1;
+
+    enum class Depth : std::uint8_t { Bits16, Bits32 };
+
+    struct ListFacts {
+        List list;
+        std::string_view controlName;
+        std::span<const std::string_view> entries;
+        std::optional<Box> mark;  // the box that choosing an entry turns on
+    };
+    static std::span<const ListFacts> lists();
+    static const ListFacts& facts(List list);
+
+    // The window size presets of Combo1.
+    struct Preset {
+        std::string_view entry;
+        std::string_view width;
+        std::string_view height;
+    };
+    static std::span<const Preset> presets();
+    static constexpr int kStartPreset = 2;  // "640 x 480"
+
+    // The design values: what the dialog shows before Load reads anything.
+    RendererSettings() = default;
+
+    State box(Box box) const { return m_boxes[static_cast<std::size_t>(box)]; }
+    bool isOn(Box box) const { return this->box(box) == State::On; }
+    const std::string& text(Text text) const { return m_texts[textSlot(text)]; }
+    int position(List list) const { return m_positions[static_cast<std::size_t>(list)]; }
+    int preset() const { return m_preset; }
+    Depth depth() const { return m_depth; }
+
+    // Sets a box's state; no other value changes.
+    void setBox(Box box, State state);
+    // A user's click: off and grey turn on, on turns off.
+    void clickBox(Box box);
+
+    // A change of a number box's text, by the user or by the program. A change of the width
+    // or height turns "Window Size:" on; a change of the frame rate turns nothing on.
+    void editText(Text text, std::string value);
+
+    // Choosing an entry (or kNothingSelected) turns the list's mark on, if it has one. A
+    // position the list does not hold changes nothing and is no choice. Returns whether the
+    // list took the position.
+    bool chooseEntry(List list, int position);
+
+    // Choosing a preset turns "Window Size:" on and puts its sizes into the size boxes. A
+    // position outside the presets changes nothing.
+    bool choosePreset(int position);
+
+    void setDepth(Depth depth) { m_depth = depth; }
+
+    // What a Load does before it reads the file: each list to its start entry, as a choice.
+    void selectStartEntries();
+
+    // "Reset to Default".
+    void resetToDefault();
+
+    bool operator==(const RendererSettings&) const = default;
+
+private:
+    static std::size_t textSlot(Text text);
+
+    std::array<State, kBoxCount> m_boxes = {
+        State::On,  State::On,  State::Off, State::Off, State::Off, State::On,  State::Off,
+        State::Off, State::Off, State::Off, State::Off, State::Off, State::On,
+    };
+    std::array<std::string, 3> m_texts = {"100", "640", "480"};
+    std::array<int, kListCount> m_positions = {kNothingSelected, kNothingSelected,
+                                              kNothingSelected, kNothingSelected,
+                                              kNothingSelected, kNothingSelected};
+    int m_preset = kNothingSelected;
+    Depth m_depth = Depth::Bits32;
+};
+
+}  // namespace kolv

@@ -1,0 +1,235 @@
+#include "config/renderer_settings_file.h"
+
+#include "common/clock.h"
+#include "common/files.h"
+#include "common/numbers.h"
+#include "common/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <variant>
+
+namespace kolv {
+namespace {
+
+using Settings = RendererSettings;
+using Box = Settings::Box;
+using State = Settings::State;
+using Text = Settings::Text;
+using List = Settings::List;
+
+constexpr std::string_view kApplicationTitle = "KoLv Front End";
+constexpr std::string_view kCommentStart = ";Created with Quen's ";
+constexpr std::string_view kSeparator = " = ";
+constexpr std::string_view kLineEnd = "\r\n";
+
+struct DepthValue {};
+
+// When the writer writes a line beyond its mark being on.
+enum class Need : std::uint8_t {
+    Always,
+    SizesNotEmpty,  // both size boxes hold text
+    TextNotEmpty,   // the line's own box holds text
+    BoxOff,         // the line's box is off
+};
+
+// One setting line. The writer writes it while its mark (if any) is on and its need holds;
+// the reader turns the mark on and gives the value to the control.
+struct SettingLine {
+    std::string_view key;
+    std::variant<Box, Text, List, DepthValue> control;
+    std::optional<Box> mark = std::nullopt;
+    Need need = Need::Always;
+};
+
+// In the file's order.
+constexpr SettingLine kLines[] = {
+    {"XSize", Text::Width, Box::WindowSizeMark, Need::SizesNotEmpty},
+    {"YSize", Text::Height, Box::WindowSizeMark, Need::SizesNotEmpty},
+    {"FullScreen", Box::FullScreen},
+    {"ColorDepth", DepthValue{}},
+    {"ScanLines", List::ScanLines, Box::ScanLinesMark},
+    {"Blending", List::Blending},
+    {"Dithering", Box::Dithering},
+    {"ShowFPS", Box::DisplayFps},
+    {"FrameLimitation", Box::FrameLimit},
+    {"FrameSkipping", Box::FrameSkip},
+    {"FramerateDetection", Box::AutoFrameRate},
+    {"FramerateManual", Text::FrameRate, Box::FrameRateMark, Need::TextNotEmpty},
+    {"Filtering", List::Filtering, Box::TextureFilteringMark},
+    {"TextureCaching", List::Caching, Box::TextureCachingMark},
+    {"TextureType", List::TextureType, Box::TextureQualityMark},
+    {"TurnDisplay", List::TurnDisplay},
+    // Written only to turn the keys off; nothing is written while they are on.
+    {"EnableKeys", Box::RendererKeys, std::nullopt, Need::BoxOff},
+};
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+const SettingLine* findLine(std::string_view key)
+{
+    for (const SettingLine& line : kLines) {
+        if (equalsIgnoreCase(line.key, key))
+            return &line;
+    }
+    return nullptr;
+}
+
+// Characters that can stand in a number (or between its parts) as the reader takes it.
+bool mayContinueNumber(char c)
+{
+    return (c >= '0' && c <= '9') || std::string_view("+-.eEdD \t").find(c) != std::string_view::npos;
+}
+
+void applyValue(Settings& settings, const SettingLine& line, double value)
+{
+    if (line.mark)
+        settings.setBox(*line.mark, State::On);
+    std::visit(Overloaded{
+                   [&](Box box) {
+                       // Any state number other than 0, 1 and 2 leaves the box as it was.
+                       const auto state = toInt16HalfEven(value);
+                       if (state && *state >= 0 && *state <= 2)
+                           settings.setBox(box, static_cast<State>(*state));
+                   },
+                   [&](Text text) {
+                       if (auto digits = plainDecimalText(value))
+                           settings.editText(text, std::move(*digits));
+                   },
+                   [&](List list) {
+                       if (const auto position = toInt16HalfEven(value))
+                           settings.chooseEntry(list, *position);
+                   },
+                   [&](DepthValue) {
+                       settings.setDepth(value == 16.0 ? Settings::Depth::Bits16
+                                                       : Settings::Depth::Bits32);
+                   },
+               },
+               line.control);
+}
+
+bool needHolds(const Settings& settings, const SettingLine& line)
+{
+    if (line.mark && !settings.isOn(*line.mark))
+        return false;
+    switch (line.need) {
+    case Need::Always:
+        return true;
+    case Need::SizesNotEmpty:
+        return !settings.text(Text::Width).empty() && !settings.text(Text::Height).empty();
+    case Need::TextNotEmpty:
+        return !settings.text(std::get<Text>(line.control)).empty();
+    case Need::BoxOff:
+        return settings.box(std::get<Box>(line.control)) == State::Off;
+    }
+    return false;
+}
+
+std::string valueText(const Settings& settings, const SettingLine& line)
+{
+    return std::visit(
+        Overloaded{
+            [&](Box box) { return std::to_string(static_cast<int>(settings.box(box))); },
+            [&](Text text) { return settings.text(text); },
+            [&](List list) { return std::to_string(settings.position(list)); },
+            [&](DepthValue) {
+                return std::string(settings.depth() == Settings::Depth::Bits16 ? "16" : "32");
+            },
+        },
+        line.control);
+}
+
+}  // namespace
+
+std::string rendererCommentLine(const std::tm& now)
+{
+    // Any readable local date and time will do; the reader skips the line. Year first keeps
+    // it unambiguous whatever the reader's habits.
+    char date[64];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", now.tm_year + 1900,
+                  now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    return std::string(kCommentStart) + std::string(kApplicationTitle) + " " + date;
+}
+
+double rendererLineValue(std::string_view text)
+{
+    // Blanks inside the number are skipped ("6 40" reads as 640). Only the part that can
+    // still be a number is gathered, so a long line of text costs one pass.
+    if (text.find(' ') == std::string_view::npos)
+        return leadingNumberOrZero(text);
+    std::string packed;
+    for (const char c : text) {
+        if (!mayContinueNumber(c))
+            break;
+        if (c != ' ')
+            packed.push_back(c);
+    }
+    return leadingNumberOrZero(packed);
+}
+
+std::optional<std::string> plainDecimalText(double value)
+{
+    // Below 10^15 every whole number is exact in a double and prints digit for digit.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return std::nullopt;
+    if (value == 0.0)
+        value = 0.0;  // no "-0"
+    char digits[400];  // the smallest fraction needs about 330 characters in fixed notation
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return std::string(digits, result.ptr);
+}
+
+void readRendererLine(RendererSettings& settings, std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return;
+    const SettingLine* known = findLine(trimBlanks(line.substr(0, equals)));
+    if (known == nullptr)
+        return;
+    applyValue(settings, *known, rendererLineValue(trimBlanks(line.substr(equals + 1))));
+}
+
+void readRendererText(RendererSettings& settings, std::string_view text)
+{
+    for (const std::string_view line : splitLines(text))
+        readRendererLine(settings, line);
+}
+
+std::string writeRendererText(const RendererSettings& settings, const std::tm& now)
+{
+    std::string file = rendererCommentLine(now);
+    file += kLineEnd;
+    for (const SettingLine& line : kLines) {
+        if (!needHolds(settings, line))
+            continue;
+        file += line.key;
+        file += kSeparator;
+        file += valueText(settings, line);
+        file += kLineEnd;
+    }
+    return file;
+}
+
+RendererSettings loadRendererSettings(const GameContext& context)
+{
+    RendererSettings settings;
+    settings.selectStartEntries();
+    // An absent, empty or unreadable file reads as no text: the start values stay.
+    readRendererText(settings, ReadWholeFile(chosenFilePath(context, ConfigFile::Renderer)));
+    return settings;
+}
+
+bool acceptRendererSettings(const RendererSettings& settings, const GameContext& context,
+                            const Clock& clock)
+{
+    return writeAccepted(context, ConfigFile::Renderer, writeRendererText(settings, clock.now()));
+}
+
+}  // namespace kolv
