@@ -1,0 +1,153 @@
+#include "config/core_settings.h"
+
+#include "config/short_path.h"
+#include "emulator/emulator_facts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kolv {
+namespace {
+
+struct CheckStep {
+    CoreCheck check;
+    bool on;
+};
+
+// The switches as the dialog lays them out, before any file is read.
+constexpr std::array<bool, kCoreCheckCount> kStartChecks = {
+    true,   // UseSound
+    false,  // FilterEnable
+    false,  // FilterCutoffMark
+    false,  // SurroundLiteEnable
+    false,  // SurroundLiteMultiplierMark
+    false,  // StereoExciter
+    true,   // FastMemory
+    true,   // FastRamLookup
+    true,   // CodeBufferSizeMark
+    false,  // Interpreter
+    true,   // Geometry
+    true,   // TropBufferSizeMark
+    false,  // SelfModCheckOff
+};
+
+struct NumberStart {
+    CoreNumber number;
+    std::string_view text;
+};
+
+// The numbers' start texts; the presets put the same texts back.
+constexpr std::array<NumberStart, 4> kStartNumbers = {{
+    {CoreNumber::FilterCutoff, "22050"},
+    {CoreNumber::SurroundLiteMultiplier, "40"},
+    {CoreNumber::CodeBufferSize, "8192"},
+    {CoreNumber::TropBufferSize, "8192"},
+}};
+
+// The steps every preset starts with, in their order.
+constexpr std::array<CheckStep, 12> kPresetCommonSteps = {{
+    {CoreCheck::UseSound, true},
+    {CoreCheck::FilterEnable, false},
+    {CoreCheck::FilterCutoffMark, false},
+    {CoreCheck::SurroundLiteEnable, false},
+    {CoreCheck::SurroundLiteMultiplierMark, false},
+    {CoreCheck::StereoExciter, false},
+    {CoreCheck::FastMemory, true},
+    {CoreCheck::FastRamLookup, true},
+    {CoreCheck::CodeBufferSizeMark, true},
+    {CoreCheck::Interpreter, true},
+    {CoreCheck::Geometry, true},
+    {CoreCheck::TropBufferSizeMark, true},
+}};
+
+struct PresetRow {
+    std::string_view caption;
+    bool interpreter;
+    bool geometryV05;    // fast geometry
+    bool geometryLater;  // slow geometry
+};
+
+constexpr std::array<PresetRow, kCorePresetCount> kPresets = {{
+    {"Use Default Settings", false, true, false},
+    {"Strider 2 (USA) Settings", true, false, true},
+}};
+
+// Every value is one line of the file: a line break inside one would split it into two lines.
+std::string withoutLineBreaks(std::string text)
+{
+    if (text.find('\r') != std::string::npos || text.find('\n') != std::string::npos)
+        std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+}  // namespace
+
+std::string_view corePresetCaption(int preset)
+{
+    if (preset < 0 || preset >= kCorePresetCount)
+        return {};
+    return kPresets[static_cast<std::size_t>(preset)].caption;
+}
+
+CoreSettings::CoreSettings(std::string appPath, std::string kolvVer)
+    : m_appPath(std::move(appPath)), m_kolvVer(std::move(kolvVer)), m_checks(kStartChecks)
+{
+    for (const auto& start : kStartNumbers)
+        m_numbers[index(start.number)] = std::string(start.text);
+    m_romsDirectory = m_appPath + "roms";
+    if (!hasProcessorOptions())
+        m_checks[index(CoreCheck::Geometry)] = false;
+}
+
+bool CoreSettings::hasProcessorOptions() const
+{
+    return m_kolvVer == versions::V05;
+}
+
+std::string_view CoreSettings::geometryCaption() const
+{
+    return hasProcessorOptions() ? "Use Fast Geometry" : "Use Slow Geometry";
+}
+
+void CoreSettings::setCheck(CoreCheck which, bool on)
+{
+    m_checks[index(which)] = on;
+}
+
+void CoreSettings::editNumber(CoreNumber which, std::string text)
+{
+    text = withoutLineBreaks(std::move(text));
+    std::string& box = m_numbers[index(which)];
+    if (box == text)
+        return;
+    box = std::move(text);
+    setCheck(markOf(which), true);
+}
+
+void CoreSettings::setRomsDirectory(std::string path)
+{
+    m_romsDirectory = withoutLineBreaks(std::move(path));
+}
+
+void CoreSettings::chooseFolder(const std::string& chosen)
+{
+    if (!chosen.empty())
+        setRomsDirectory(GetShortPath(chosen));
+}
+
+void CoreSettings::applyPreset(int preset)
+{
+    if (preset < 0 || preset >= kCorePresetCount)
+        return;
+    const PresetRow& row = kPresets[static_cast<std::size_t>(preset)];
+    for (const auto& step : kPresetCommonSteps)
+        setCheck(step.check, step.on);
+    setCheck(CoreCheck::Interpreter, row.interpreter);
+    setCheck(CoreCheck::SelfModCheckOff, false);
+    setCheck(CoreCheck::Geometry, hasProcessorOptions() ? row.geometryV05 : row.geometryLater);
+    for (const auto& start : kStartNumbers)
+        editNumber(start.number, std::string(start.text));
+    setRomsDirectory(GetShortPath(m_appPath + "roms"));
+}
+
+}  // namespace kolv

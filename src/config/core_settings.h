@@ -1,0 +1,103 @@
+#pragma once
+// The emulator's core settings as the core settings dialog shows them: thirteen switches (some
+// of them the marks of a number), four numbers kept as typed, the roms directory and the two
+// front-end switches kept in the settings store. Every change the dialog can make is an
+// operation here, with its side effects (an edited number sets its mark, the presets run
+// their steps in order), so the user, the file reader and the presets behave alike.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kolv {
+
+// The switches Check1(0) to Check1(12); each enumerator's value is the control's index.
+enum class CoreCheck : int {
+    UseSound = 0,
+    FilterEnable = 1,
+    FilterCutoffMark = 2,
+    SurroundLiteEnable = 3,
+    SurroundLiteMultiplierMark = 4,
+    StereoExciter = 5,
+    FastMemory = 6,
+    FastRamLookup = 7,
+    CodeBufferSizeMark = 8,
+    Interpreter = 9,
+    Geometry = 10,  // fast geometry under "0.5", slow geometry under later versions
+    TropBufferSizeMark = 11,
+    SelfModCheckOff = 12,
+};
+inline constexpr int kCoreCheckCount = 13;
+
+// The number boxes Text1(2), Text1(4), Text1(8) and Text1(11); a box shares its index with its
+// mark.
+enum class CoreNumber : int {
+    FilterCutoff = 2,
+    SurroundLiteMultiplier = 4,
+    CodeBufferSize = 8,
+    TropBufferSize = 11,
+};
+inline constexpr std::array<CoreNumber, 4> kCoreNumbers = {
+    CoreNumber::FilterCutoff, CoreNumber::SurroundLiteMultiplier, CoreNumber::CodeBufferSize,
+    CoreNumber::TropBufferSize};
+
+constexpr CoreCheck markOf(CoreNumber number)
+{
+    return static_cast<CoreCheck>(static_cast<int>(number));
+}
+
+// The presets of the "Reset to Default" menu, mnuDefault(0) and mnuDefault(1).
+inline constexpr int kCorePresetCount = 2;
+std::string_view corePresetCaption(int preset);
+
+class CoreSettings {
+public:
+    // The values the dialog holds when it starts reading the file: the controls' start values,
+    // the roms directory appPath + "roms", and under a version other than "0.5" the geometry
+    // switch cleared. "List Only Available Roms" starts on; the settings store decides it.
+    CoreSettings(std::string appPath, std::string kolvVer);
+
+    const std::string& appPath() const { return m_appPath; }
+    const std::string& kolvVer() const { return m_kolvVer; }
+    // Version "0.5" has every processor option; later versions only the geometry switch.
+    bool hasProcessorOptions() const;
+    std::string_view geometryCaption() const;
+
+    bool check(CoreCheck which) const { return m_checks[index(which)]; }
+    const std::string& number(CoreNumber which) const { return m_numbers[index(which)]; }
+    const std::string& romsDirectory() const { return m_romsDirectory; }
+    bool listAvailableGames() const { return m_listAvailableGames; }  // Check2
+    bool startTrainer() const { return m_startTrainer; }              // Check3
+
+    void setCheck(CoreCheck which, bool on);
+    // Any change of a number's text sets its mark. Giving a box the text it already holds is
+    // no change, as with the text box itself: the mark stays as it is (so a preset leaves
+    // the multiplier's mark off while the box already holds "40").
+    void editNumber(CoreNumber which, std::string text);
+    void setRomsDirectory(std::string path);
+    // The folder chooser's result: an empty one (cancelled) changes nothing, any other becomes
+    // the roms directory in its short form.
+    void chooseFolder(const std::string& chosen);
+    void setListAvailableGames(bool on) { m_listAvailableGames = on; }
+    void setStartTrainer(bool on) { m_startTrainer = on; }
+    // "Use Default Settings" (0) or "Strider 2 (USA) Settings" (1); any other number does
+    // nothing.
+    void applyPreset(int preset);
+
+    bool operator==(const CoreSettings&) const = default;
+
+private:
+    static std::size_t index(CoreCheck which) { return static_cast<std::size_t>(which); }
+    static std::size_t index(CoreNumber which) { return static_cast<std::size_t>(which); }
+
+    std::string m_appPath;
+    std::string m_kolvVer;
+    std::array<bool, kCoreCheckCount> m_checks{};
+    // Indexed like the boxes; only the four indices of kCoreNumbers are used.
+    std::array<std::string, kCoreCheckCount> m_numbers;
+    std::string m_romsDirectory;
+    bool m_listAvailableGames = true;
+    bool m_startTrainer = false;
+};
+
+}  // namespace kolv

@@ -1,0 +1,228 @@
+#include "config/core_settings_format.h"
+
+#include "common/numbers.h"
+#include "common/text.h"
+#include "config/short_path.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kolv {
+namespace {
+
+// The application title as the comment line names it.
+constexpr std::string_view kApplicationTitle = "KoLv Front End";
+constexpr std::string_view kCommentStart = ";Created with Quen's ";
+
+// Whole numbers from here on no longer fit a double exactly, and their plain text would show
+// digits that the file never held: such a number is out of range and leaves its box alone.
+constexpr double kLargestShownNumber = 1e15;
+
+enum class Action { RomsDirectory, Switch, Number };
+
+struct KeyRow {
+    std::string_view key;
+    Action action;
+    int index;  // the Check1 or Text1 index the line sets
+};
+
+constexpr std::array<KeyRow, 16> kKeys = {{
+    {"roms-directory", Action::RomsDirectory, 0},
+    {"use-sound", Action::Switch, 0},
+    {"sound-filter-enable", Action::Switch, 1},
+    {"sound-filter-cutoff", Action::Number, 2},
+    {"sound-surround-lite-enable", Action::Switch, 3},
+    // An older spelling of the multiplier's key; the writer uses only the one after it.
+    {"sound-surround_lite-multiplier", Action::Number, 4},
+    {"sound-surround-lite-multiplier", Action::Number, 4},
+    {"sound-stereo-exciter", Action::Switch, 5},
+    {"use-fast-mem", Action::Switch, 6},
+    {"use-fast-ram-lookup", Action::Switch, 7},
+    {"code-buffer-size", Action::Number, 8},
+    {"use-interpreter", Action::Switch, 9},
+    // Both geometry keys set the one geometry switch, whatever the version.
+    {"use-fast-geometry", Action::Switch, 10},
+    {"use-slow-geometry", Action::Switch, 10},
+    {"trop-buffer-size", Action::Number, 11},
+    {"disable-self-mod-check", Action::Switch, 12},
+}};
+
+enum class LineKind { Path, YesNo, Number, MarkedNumber };
+
+struct LineRow {
+    std::string_view option;
+    LineKind kind;
+    int index;
+};
+
+// Lines 2 to 8, every version.
+constexpr std::array<LineRow, 7> kCommonLines = {{
+    {"roms-directory", LineKind::Path, 0},
+    {"use-sound", LineKind::YesNo, 0},
+    {"sound-filter-enable", LineKind::YesNo, 1},
+    // Written whatever its mark says.
+    {"sound-filter-cutoff", LineKind::Number, 2},
+    {"sound-surround-lite-enable", LineKind::YesNo, 3},
+    {"sound-surround-lite-multiplier", LineKind::MarkedNumber, 4},
+    {"sound-stereo-exciter", LineKind::YesNo, 5},
+}};
+
+constexpr std::array<LineRow, 7> kProcessorLines = {{
+    {"use-fast-mem", LineKind::YesNo, 6},
+    {"use-fast-ram-lookup", LineKind::YesNo, 7},
+    {"code-buffer-size", LineKind::MarkedNumber, 8},
+    {"use-interpreter", LineKind::YesNo, 9},
+    {"use-fast-geometry", LineKind::YesNo, 10},
+    {"trop-buffer-size", LineKind::MarkedNumber, 11},
+    {"disable-self-mod-check", LineKind::YesNo, 12},
+}};
+
+constexpr std::array<LineRow, 1> kLaterVersionLines = {{
+    {"use-slow-geometry", LineKind::YesNo, 10},
+}};
+
+const KeyRow* findKey(std::string_view key)
+{
+    const auto it = std::find_if(kKeys.begin(), kKeys.end(), [key](const KeyRow& row) {
+        return equalsIgnoreCase(row.key, key);
+    });
+    return it == kKeys.end() ? nullptr : &*it;
+}
+
+void applyRomsDirectory(std::string_view value, CoreSettings& settings)
+{
+    // A lone quote counts as both the opening and the closing one and leaves nothing.
+    if (!value.empty() && value.front() == '"' && value.back() == '"')
+        value = value.size() < 2 ? std::string_view{} : value.substr(1, value.size() - 2);
+    if (!value.empty())
+        settings.setRomsDirectory(std::string(value));
+}
+
+void applyNumber(CoreNumber number, std::string_view value, CoreSettings& settings)
+{
+    auto text = coreNumberText(value);
+    if (!text)
+        return;
+    settings.setCheck(markOf(number), true);
+    settings.editNumber(number, std::move(*text));
+}
+
+void applyLine(std::string_view line, CoreSettings& settings)
+{
+    if (line.substr(0, 2) != "--")
+        return;
+    const std::size_t equals = line.find('=', 2);
+    if (equals == std::string_view::npos)
+        return;
+    // Keys and values count without regard to case; only the roms directory keeps its value,
+    // and it keeps it in lower case.
+    const KeyRow* row = findKey(trimBlanks(line.substr(2, equals - 2)));
+    if (row == nullptr)
+        return;
+    const std::string_view value = trimBlanks(line.substr(equals + 1));
+    switch (row->action) {
+    case Action::RomsDirectory:
+        applyRomsDirectory(toLowerAscii(value), settings);
+        break;
+    case Action::Switch:
+        settings.setCheck(static_cast<CoreCheck>(row->index), equalsIgnoreCase(value, "yes"));
+        break;
+    case Action::Number:
+        applyNumber(static_cast<CoreNumber>(row->index), value, settings);
+        break;
+    }
+}
+
+std::string lineValue(const LineRow& row, const CoreSettings& settings)
+{
+    switch (row.kind) {
+    case LineKind::Path:
+        return GetShortPath(settings.romsDirectory());
+    case LineKind::YesNo:
+        return settings.check(static_cast<CoreCheck>(row.index)) ? "yes" : "no";
+    case LineKind::Number:
+    case LineKind::MarkedNumber:
+        break;
+    }
+    return settings.number(static_cast<CoreNumber>(row.index));
+}
+
+template <std::size_t N>
+void appendLines(const std::array<LineRow, N>& rows, const CoreSettings& settings,
+                 std::string& text)
+{
+    for (const LineRow& row : rows) {
+        if (row.kind == LineKind::MarkedNumber && !settings.check(static_cast<CoreCheck>(row.index)))
+            continue;
+        text += "--";
+        text += row.option;
+        text += '=';
+        text += lineValue(row, settings);
+        text += "\r\n";
+    }
+}
+
+}  // namespace
+
+void readCoreText(std::string_view text, CoreSettings& settings)
+{
+    // A hand-edited file may end its lines with a lone LF; every ending counts, so that such
+    // a file is not read as one long line.
+    for (const std::string_view line : splitLines(text))
+        applyLine(line, settings);
+}
+
+std::optional<std::string> coreNumberText(std::string_view value)
+{
+    // Blanks inside the number are skipped. The number ends before the first character that no
+    // number can hold, so only that part of a long value is looked at again.
+    std::string_view part = value.substr(0, value.find_first_not_of(" \t0123456789+-.eEdD"));
+    std::string digits;
+    if (part.find(' ') != std::string_view::npos || part.find('\t') != std::string_view::npos) {
+        digits.assign(part);
+        std::erase_if(digits, [](char c) { return c == ' ' || c == '\t'; });
+        part = digits;
+    }
+    const double number = leadingNumberOrZero(part);
+    if (!std::isfinite(number) || std::fabs(number) >= kLargestShownNumber)
+        return std::nullopt;
+    if (number == 0.0)
+        return "0";  // also for "-0"
+    // Shortest text that gives the number back, never with an exponent: at most 17 digits
+    // before the point and about 330 after it for the smallest fractions.
+    std::array<char, 400> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                            std::chars_format::fixed);
+    if (error != std::errc{})
+        return std::nullopt;
+    return std::string(buffer.data(), end);
+}
+
+std::string coreFileDateText(const std::tm& now)
+{
+    // Any readable local date and time will do (the reader skips the line); this one sorts.
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.tm_year + 1900,
+                  now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    return text;
+}
+
+std::string writeCoreText(const CoreSettings& settings, const std::tm& now)
+{
+    std::string text(kCommentStart);
+    text += kApplicationTitle;
+    text += ' ';
+    text += coreFileDateText(now);
+    text += "\r\n";
+    appendLines(kCommonLines, settings, text);
+    if (settings.hasProcessorOptions())
+        appendLines(kProcessorLines, settings, text);
+    else
+        appendLines(kLaterVersionLines, settings, text);
+    return text;
+}
+
+}  // namespace kolv
