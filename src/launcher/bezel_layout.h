@@ -1,0 +1,87 @@
+#pragma once
+// The background graphic window without a window: where its frame goes, where the caught
+// emulator window goes inside the frame, and what its pop-up menu items and the stored "Size"
+// mean.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kolv {
+
+// A rectangle in pixels; left and top may be negative, and so may a computed height.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The chosen game resolution; 0 by 0 until a size is chosen.
+struct BezelSize {
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    friend bool operator==(const BezelSize&, const BezelSize&) = default;
+};
+
+// Heights of a window's sizing frame and title bar. The emulator window is moved so that its
+// title bar and upper frame lie above the frame's top edge.
+struct FrameMetrics {
+    int sizingFrame = 0;
+    int titleBar = 0;
+    // The part of the emulator window above its picture.
+    int hiddenTop() const { return sizingFrame + titleBar; }
+};
+
+// Where the window system has no such metrics (X11): a 4-pixel frame and a title bar that
+// together hide the upper 23 pixels.
+inline constexpr FrameMetrics kDefaultFrameMetrics{4, 19};
+
+// The pop-up menu, by position.
+enum class BezelMenuAction { ChoosePicture, ChooseSize, Nothing };
+
+inline constexpr int kMenuBackgroundGraphic = 0;
+inline constexpr int kMenuSeparator = 1;
+inline constexpr int kMenuItemCount = 5;
+
+struct BezelMenuItem {
+    std::string_view text;
+    BezelMenuAction action;
+    BezelSize size;  // for the size items
+};
+
+inline constexpr std::array<BezelMenuItem, kMenuItemCount> kBezelMenu = {{
+    {"&Background Graphic...", BezelMenuAction::ChoosePicture, {}},
+    {"-", BezelMenuAction::Nothing, {}},
+    {"640x480", BezelMenuAction::ChooseSize, {640, 480}},
+    {"800x600", BezelMenuAction::ChooseSize, {800, 600}},
+    {"1024x768", BezelMenuAction::ChooseSize, {1024, 768}},
+}};
+
+// What performing the menu item at index does; Nothing for the separator and for any index
+// outside the menu.
+BezelMenuAction bezelMenuAction(int index);
+
+// The size chosen by a size item; nothing for any other index.
+std::optional<BezelSize> bezelMenuSize(int index);
+
+// The stored form of a size choice: the item's position as decimal text ("2", "3", "4").
+std::string sizeSettingText(int index);
+
+// The menu item that the stored "Size" text asks for: the text as one whole number (a half to
+// the even neighbour). Nothing when the text is not a number or does not fit 16 bits; the
+// window then performs no item.
+std::optional<int> sizeSettingItem(std::string_view text);
+
+// The frame inside a window whose inner size is innerWidth by innerHeight: centred, as wide
+// as the chosen size and 8 pixels shorter; each half-difference is rounded toward zero.
+PixelRect framePlacement(int innerWidth, int innerHeight, BezelSize size);
+
+// The emulator window inside the frame: one frame width less one pixel to the left, its hidden
+// top above the frame, and as large as the chosen size plus its borders and title.
+PixelRect emulatorWindowPlacement(BezelSize size, FrameMetrics metrics);
+
+}  // namespace kolv
