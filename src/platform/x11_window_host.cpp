@@ -1,0 +1,270 @@
+#include "platform/x11_window_host.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kolv {
+namespace {
+
+// A manager without _NET_CLIENT_LIST puts clients one level below the root, inside its frame;
+// a reparenting manager with decorations may add a level more.
+constexpr int kTreeDepth = 3;
+constexpr std::uint32_t kTitleLongs = 1024;       // titles of up to 4 KiB
+constexpr std::uint32_t kClientListLongs = 65536;
+
+// Every reply and error of xcb is malloc'ed.
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// Every request below asks for its error itself: an error left to the connection would reach
+// Qt's event queue as a warning about a window that is simply gone.
+bool carriedOut(xcb_connection_t* connection, xcb_void_cookie_t cookie)
+{
+    return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
+}
+
+template <typename ReplyType, typename Cookie,
+          ReplyType* (*Fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**)>
+Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply<ReplyType> reply(Fetch(connection, cookie, &error));
+    std::free(error);
+    return reply;
+}
+
+Reply<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection,
+                                              xcb_get_property_cookie_t cookie)
+{
+    return fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
+        connection, cookie);
+}
+
+Reply<xcb_query_tree_reply_t> treeReply(xcb_connection_t* connection,
+                                        xcb_query_tree_cookie_t cookie)
+{
+    return fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
+        connection, cookie);
+}
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()),
+                                        name.data());
+    const auto reply = fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t,
+                             xcb_intern_atom_reply>(connection, cookie);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection)
+{
+    std::vector<xcb_window_t> roots;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it))
+        roots.push_back(it.data->root);
+    return roots;
+}
+
+// The property's bytes; nothing when the window has no such property (or is gone).
+std::optional<std::string> propertyText(xcb_connection_t* connection,
+                                        xcb_get_property_cookie_t cookie)
+{
+    const auto reply = propertyReply(connection, cookie);
+    if (!reply || reply->type == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+}
+
+struct TitleAtoms {
+    xcb_atom_t netWmName;
+    xcb_atom_t utf8String;
+};
+
+// The first of windows whose _NET_WM_NAME or WM_NAME is exactly title; 0 when none is.
+// The requests for all windows go out before the first reply is awaited.
+xcb_window_t firstTitled(xcb_connection_t* connection, const TitleAtoms& atoms,
+                         const std::vector<xcb_window_t>& windows, const std::string& title)
+{
+    struct Cookies {
+        xcb_get_property_cookie_t netWmName;
+        xcb_get_property_cookie_t wmName;
+    };
+    std::vector<Cookies> cookies;
+    cookies.reserve(windows.size());
+    for (const auto window : windows)
+        cookies.push_back({xcb_get_property(connection, 0, window, atoms.netWmName,
+                                            atoms.utf8String, 0, kTitleLongs),
+                           xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
+                                            XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleLongs)});
+    xcb_window_t found = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        // Every reply is collected, also after a match, so none is left on the connection.
+        const bool netMatches = propertyText(connection, cookies[i].netWmName) == title;
+        const bool nameMatches = propertyText(connection, cookies[i].wmName) == title;
+        if (found == 0 && (netMatches || nameMatches))
+            found = windows[i];
+    }
+    return found;
+}
+
+std::vector<xcb_window_t> clientList(xcb_connection_t* connection, xcb_window_t root,
+                                     xcb_atom_t clientListAtom)
+{
+    if (clientListAtom == XCB_ATOM_NONE)
+        return {};
+    const auto reply = propertyReply(
+        connection,
+        xcb_get_property(connection, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, kClientListLongs));
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
+        return {};
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4;
+    return {windows, windows + count};
+}
+
+// The children of all windows, in the order of the windows and each one's stacking order.
+std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection,
+                                     const std::vector<xcb_window_t>& windows)
+{
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (const auto window : windows)
+        cookies.push_back(xcb_query_tree(connection, window));
+    std::vector<xcb_window_t> children;
+    for (const auto cookie : cookies) {
+        const auto reply = treeReply(connection, cookie);
+        if (!reply)
+            continue;
+        const auto* first = xcb_query_tree_children(reply.get());
+        children.insert(children.end(), first, first + xcb_query_tree_children_length(reply.get()));
+    }
+    return children;
+}
+
+xcb_window_t findInTree(xcb_connection_t* connection, const TitleAtoms& atoms,
+                        xcb_window_t root, const std::string& title)
+{
+    std::vector<xcb_window_t> level{root};
+    for (int depth = 0; depth < kTreeDepth && !level.empty(); ++depth) {
+        level = childrenOf(connection, level);
+        if (const auto found = firstTitled(connection, atoms, level, title))
+            return found;
+    }
+    return 0;
+}
+
+}  // namespace
+
+X11WindowHost::X11WindowHost() : X11WindowHost(qtConnection()) {}
+
+X11WindowHost::X11WindowHost(xcb_connection_t* connection) : m_connection(connection)
+{
+    if (!m_connection)
+        return;
+    m_atoms.clientList = internAtom(m_connection, "_NET_CLIENT_LIST");
+    m_atoms.netWmName = internAtom(m_connection, "_NET_WM_NAME");
+    m_atoms.utf8String = internAtom(m_connection, "UTF8_STRING");
+}
+
+X11WindowHost::~X11WindowHost()
+{
+    releaseWindow();
+}
+
+FrameMetrics X11WindowHost::frameMetrics() const
+{
+    return kDefaultFrameMetrics;
+}
+
+bool X11WindowHost::catchWindow(const std::string& title)
+{
+    if (m_held == 0)
+        m_held = findWindow(title);
+    return m_held != 0;
+}
+
+std::uint32_t X11WindowHost::findWindow(const std::string& title) const
+{
+    if (!m_connection)
+        return 0;
+    const TitleAtoms atoms{m_atoms.netWmName, m_atoms.utf8String};
+    for (const auto root : rootWindows(m_connection)) {
+        const auto clients = clientList(m_connection, root, m_atoms.clientList);
+        if (const auto found = firstTitled(m_connection, atoms, clients, title))
+            return found;
+        if (const auto found = findInTree(m_connection, atoms, root, title))
+            return found;
+    }
+    return 0;
+}
+
+void X11WindowHost::placeWindow(WId frame, const PixelRect& placement)
+{
+    if (!m_connection || m_held == 0)
+        return;
+    const auto frameWindow = static_cast<xcb_window_t>(frame);
+    // Asked every time: a window manager may have taken the window back since the last step.
+    const auto tree = treeReply(m_connection, xcb_query_tree(m_connection, m_held));
+    if (!tree)
+        return;  // the window is gone
+    const auto left = static_cast<std::int16_t>(placement.left);
+    const auto top = static_cast<std::int16_t>(placement.top);
+    if (tree->parent != frameWindow) {
+        if (!carriedOut(m_connection, xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
+            return;
+        if (!carriedOut(m_connection,
+                        xcb_reparent_window_checked(m_connection, m_held, frameWindow, left, top)))
+            return;
+    }
+    // X takes coordinates as signed and sizes of at least 1 pixel.
+    const std::uint32_t values[] = {
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(left)),
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(top)),
+        static_cast<std::uint32_t>(std::clamp(placement.width, 1, 32767)),
+        static_cast<std::uint32_t>(std::clamp(placement.height, 1, 32767)),
+    };
+    const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                               XCB_CONFIG_WINDOW_HEIGHT;
+    if (!carriedOut(m_connection, xcb_configure_window_checked(m_connection, m_held, mask, values)))
+        return;
+    carriedOut(m_connection, xcb_map_window_checked(m_connection, m_held));
+}
+
+void X11WindowHost::releaseWindow()
+{
+    if (!m_connection || m_held == 0)
+        return;
+    const auto window = std::exchange(m_held, 0);
+    const auto geometry = fetch<xcb_get_geometry_reply_t, xcb_get_geometry_cookie_t,
+                                xcb_get_geometry_reply>(m_connection,
+                                                        xcb_get_geometry(m_connection, window));
+    if (!geometry)
+        return;  // the window is gone
+    // Hidden first, so it never shows on the desktop on its way back to the root.
+    carriedOut(m_connection, xcb_unmap_window_checked(m_connection, window));
+    carriedOut(m_connection, xcb_reparent_window_checked(m_connection, window, geometry->root, 0, 0));
+    carriedOut(m_connection, xcb_change_save_set_checked(m_connection, XCB_SET_MODE_DELETE, window));
+    xcb_flush(m_connection);
+}
+
+}  // namespace kolv

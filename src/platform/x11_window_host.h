@@ -1,0 +1,76 @@
+#pragma once
+// Hosting another program's top-level window inside a widget of ours: find it by its exact
+// title, make it a child of a native frame, move it, and give it back when done.
+
+#include "launcher/bezel_layout.h"
+
+#include <qwindowdefs.h>
+
+#include <cstdint>
+#include <string>
+
+struct xcb_connection_t;
+
+namespace kolv {
+
+// What the background graphic window needs from the window system. Once a window is held it
+// stays held until released, even when its program has destroyed it meanwhile; every step on a
+// window that is gone does nothing.
+class EmulatorWindowHost {
+public:
+    virtual ~EmulatorWindowHost() = default;
+
+    // The heights that the window system gives a sizing frame and a title bar.
+    virtual FrameMetrics frameMetrics() const = 0;
+    virtual bool holdsWindow() const = 0;
+    // Looks for a top-level window whose title is exactly title and holds the first one found.
+    // Returns whether a window is held afterwards.
+    virtual bool catchWindow(const std::string& title) = 0;
+    // Makes the held window a child of frame, moves it to placement (frame coordinates) and
+    // shows it.
+    virtual void placeWindow(WId frame, const PixelRect& placement) = 0;
+    // Gives the held window back to the root window, hides it and forgets it.
+    virtual void releaseWindow() = 0;
+};
+
+// The host on X11. Windows are looked up through the window manager's _NET_CLIENT_LIST and, for
+// windows not (yet) in it or without a window manager, by walking the window tree from the root
+// a few levels down (a manager puts each client inside a frame of its own). A held window is in
+// our save-set, so if this program dies the server returns it to the root instead of destroying
+// it with our frame.
+class X11WindowHost final : public EmulatorWindowHost {
+public:
+    // On Qt's own connection. When Qt does not run on xcb there is no connection: nothing is
+    // ever found and every step does nothing.
+    X11WindowHost();
+    // On the given connection (nullptr: none), which must outlive the host.
+    explicit X11WindowHost(xcb_connection_t* connection);
+    ~X11WindowHost() override;
+    X11WindowHost(const X11WindowHost&) = delete;
+    X11WindowHost& operator=(const X11WindowHost&) = delete;
+
+    FrameMetrics frameMetrics() const override;
+    bool holdsWindow() const override { return m_held != 0; }
+    bool catchWindow(const std::string& title) override;
+    void placeWindow(WId frame, const PixelRect& placement) override;
+    void releaseWindow() override;
+
+    // The X window held, 0 when none.
+    std::uint32_t heldWindow() const { return m_held; }
+    bool connected() const { return m_connection != nullptr; }
+
+private:
+    struct Atoms {
+        std::uint32_t clientList = 0;
+        std::uint32_t netWmName = 0;
+        std::uint32_t utf8String = 0;
+    };
+
+    std::uint32_t findWindow(const std::string& title) const;
+
+    xcb_connection_t* m_connection = nullptr;
+    Atoms m_atoms;
+    std::uint32_t m_held = 0;
+};
+
+}  // namespace kolv
