@@ -61,7 +61,8 @@ TEST(QtSettingsStore, StoresInTheNamedGroupsAndReadsHandEditedValues)
 TEST(QtSettingsStore, JunkFileGivesDefaultsWithoutCrashing)
 {
     TempFolder folder;
-    folder.write("KolvFE.ini", std::string("\x00\xff[[[=\n\x01\x02", 11));
+    static constexpr char junk[] = "\x00\xff[[[=\n\x01\x02";
+    folder.write("KolvFE.ini", std::string(junk, sizeof junk - 1));
     QtSettingsStore store(iniIn(folder));
     EXPECT_EQ(store.read("Settings", "Close", "0"), "0");
 }
