@@ -83,11 +83,13 @@ private:
     bool makeFolder(const std::string& relative)
     {
         const std::string path = m_root + relative;
+        // Without its final '/' the name is the link itself, not the folder it leads to.
+        const fs::path entry = fs::path(path).parent_path();
         std::error_code error;
-        const auto status = fs::symlink_status(path, error);
+        const auto status = fs::symlink_status(entry, error);
         if (fs::exists(status) && !fs::is_directory(status))
             return fail(path + " exists and is not a folder of its own");
-        fs::create_directory(path, error);
+        fs::create_directory(entry, error);
         return !error || fail("cannot make the folder " + path);
     }
 

@@ -61,7 +61,8 @@ int showWindow(const char* argv0, const StandinRun& run, const StandinOptions& o
     window.show();
     if (options.exitAfterMs) {
         const auto ms = static_cast<int>(std::min<std::uint64_t>(*options.exitAfterMs, INT_MAX));
-        QTimer::singleShot(ms, &app, &QCoreApplication::quit);
+        // A coarse timer may fire a twentieth early; tests count on "after".
+        QTimer::singleShot(ms, Qt::PreciseTimer, &app, &QCoreApplication::quit);
     }
     return app.exec();
 }

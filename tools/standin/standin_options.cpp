@@ -10,7 +10,7 @@ constexpr std::string_view kFillerLine =
     "filler ........................................................\n";
 static_assert(kFillerLine.size() == 64);
 
-std::optional<std::uint64_t> readCount(EnvironmentLookup lookup, std::string_view name,
+std::optional<std::uint64_t> readCount(const EnvironmentLookup& lookup, std::string_view name,
                                        std::string& warnings)
 {
     const char* text = lookup(std::string(name).c_str());
@@ -36,7 +36,7 @@ std::optional<std::uint64_t> parseCount(std::string_view text)
     return count;
 }
 
-StandinOptions readOptions(EnvironmentLookup lookup)
+StandinOptions readOptions(const EnvironmentLookup& lookup)
 {
     StandinOptions options;
     options.exitAfterMs = readCount(lookup, kExitAfterVariable, options.warnings);

@@ -4,6 +4,7 @@
 // KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,10 @@ struct StandinOptions {
     std::string warnings;  // one line per variable that could not be used, for standard error
 };
 
-// value is the variable's text, or nullptr when it is not set.
-using EnvironmentLookup = const char* (*)(const char* name);
+// The text of the variable name, or nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char* name)>;
 
-StandinOptions readOptions(EnvironmentLookup lookup);
+StandinOptions readOptions(const EnvironmentLookup& lookup);
 
 // A count made of decimal digits only; nothing for any other text or an overflow.
 std::optional<std::uint64_t> parseCount(std::string_view text);
