@@ -91,7 +91,8 @@ TEST(GlideFileWriting, MarksAndAnEmptyFrameRateLeaveTheirLinesOut)
     s.editFrameRate("");
     s.offerOffScreen();  // offered but not ticked: still no line
     const std::string text = s.writeText(kMoment);
-    for (const std::string_view absent : {"Resolution", "\nFiltering", "FramerateManual", "OffScreen"})
+    for (const std::string_view absent :
+         {"Resolution", "\nFiltering", "FramerateManual", "OffScreen"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     EXPECT_NE(text.find("\r\n\r\nShowFPS\t\t\t= 1\r\n"), std::string::npos);
 
@@ -362,7 +363,8 @@ TEST(GlideFileReading, BadInputNeitherCrashesNorLeavesAnUnshowableValue)
         {repeated("Resolution = 5\r\nResolution = 8\r\n", 500000),
          [](auto& s) { resolution(s, 8); }},
         {repeated("\r", 1000000), nothing},
-        {repeated("Key_ShowFPS = 0x7B\n", 1000000), [](auto& s) { key(s, GlideToggle::ShowFps, 123); }},
+        {repeated("Key_ShowFPS = 0x7B\n", 1000000),
+         [](auto& s) { key(s, GlideToggle::ShowFps, 123); }},
         {"resolution = 99999999999", [](auto& s) { s.setResolutionMark(true); }},
         {"key_filtering = 0x", [](auto& s) { key(s, GlideToggle::Filtering, 0); }},
     };
