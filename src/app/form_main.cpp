@@ -1,0 +1,313 @@
+#include "app/form_main.h"
+
+#include "app/app_icon.h"
+#include "app/clickable_label.h"
+#include "app/game_combo.h"
+#include "app/input_blocker.h"
+#include "app/qt_text.h"
+#include "app/screenshot_view.h"
+#include "app/switch_button.h"
+#include "catalogue/fill_game_list.h"
+#include "config/core_settings_file.h"
+#include "emulator/emulator_facts.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_values.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace kolv::ui {
+namespace {
+
+// The original window's title bar, menu bar and borders, part of its outer height; here the
+// window manager draws the title bar and the menu bar is measured as it is.
+constexpr int kWindowChromeTwips = 695;
+constexpr int kClientWidthTwips = 4935;
+
+}  // namespace
+
+QString formMainCaption()
+{
+    return QStringLiteral("Kolv Front-End 2.02");
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("KoLv Front End");
+}
+
+FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const Clock& clock,
+                   FormMainServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint),
+      m_settings(settings),
+      m_clock(clock),
+      m_services(std::move(services)),
+      m_icon(appIcon())
+{
+    setObjectName(QStringLiteral("formMain"));
+    setWindowTitle(formMainCaption());
+    setWindowIcon(m_icon);
+    buildControls();
+    buildMenus();
+    m_launchWait = new QTimer(this);
+    m_launchWait->setSingleShot(true);
+    connect(m_launchWait, &QTimer::timeout, this, &FormMain::onLaunchWaitOver);
+    connectControls();
+    setClientHeight(false);
+    runStartUp(ownFolder);
+}
+
+FormMain::~FormMain() = default;
+
+std::string FormMain::gameLine() const
+{
+    return m_cmbGames->gameLine();
+}
+
+bool FormMain::gameSettingOn() const
+{
+    return m_chkGameSetting->isOn();
+}
+
+GameContext FormMain::gameContext() const
+{
+    return GameContext{m_appPath, gameLine(), gameSettingOn()};
+}
+
+RendererOption FormMain::selectedRenderer() const
+{
+    if (m_options[1]->isChecked())
+        return RendererOption::OGL;
+    if (m_options[2]->isChecked())
+        return RendererOption::Glide;
+    return RendererOption::D3D;
+}
+
+bool FormMain::launchPending() const
+{
+    return m_launchWait->isActive();
+}
+
+// ---- Start-up ---------------------------------------------------------------------------
+
+void FormMain::runStartUp(const std::string& ownFolder)
+{
+    StartupHooks hooks;
+    hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
+        rewriteCoreFile(context, version, m_settings, m_clock);
+    };
+    hooks.fillGameList = [this](const std::string& appPath, std::string_view version) {
+        return fillGames(appPath, version);
+    };
+    applyStartUp(startUp(m_settings, ownFolder, hooks));
+}
+
+std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)
+{
+    return kolv::FillGameList(m_gameList, appPath, version, m_settings).lines;
+}
+
+void FormMain::applyStartUp(const StartupState& state)
+{
+    m_appPath = state.appPath;
+    m_exePath = state.exePath;
+    m_kolvVer = state.kolvVer;
+    m_emulatorPresent = !state.missingEmulatorMessage;
+    if (state.missingEmulatorMessage)
+        m_services.message(this, pathText(*state.missingEmulatorMessage), applicationTitle());
+    m_lblCredits[0]->setText(eightBitText(state.creditLine));
+
+    m_cmbGames->setGames(state.games, state.selectedGame);
+    m_cmbGames->setEnabled(state.gameListEnabled);
+    m_command1->setEnabled(state.playEnabled);
+    onGameSelected();
+
+    // The plug-in was copied by the start-up already; this only shows the choice.
+    m_options[static_cast<std::size_t>(state.renderer)]->setChecked(true);
+    for (std::size_t option = 0; option < m_options.size(); ++option)
+        m_options[option]->setEnabled(state.rendererEnabled[option]);
+
+    if (state.closeState)
+        m_chkClose->setState(*state.closeState);
+    if (state.gameSettingState)
+        m_chkGameSetting->setState(*state.gameSettingState);
+    if (state.logState)
+        m_chkLog->setState(*state.logState);
+
+    m_tmrImages->setInterval(state.shotInterval);
+    m_mnuOptionBezel->setChecked(state.useBackground);
+    m_mnuFileTrainer->setVisible(state.trainerVisible);
+    if (state.startTrainer)
+        onStartTrainer();
+}
+
+void FormMain::FillGameList()
+{
+    const auto games = fillGames(m_appPath, m_kolvVer);
+    m_cmbGames->setGames(games, games.empty() ? -1 : 0);
+    updateListAvailability();
+    onGameSelected();
+}
+
+void FormMain::updateListAvailability()
+{
+    // After a rebuild the list and Play follow the new list, as at start-up.
+    const bool hasGames = m_cmbGames->count() > 0;
+    m_cmbGames->setEnabled(hasGames);
+    m_command1->setEnabled(hasGames && m_emulatorPresent);
+}
+
+// ---- Selection and slideshow --------------------------------------------------------------
+
+void FormMain::onGameSelected()
+{
+    const ShotSelection selection = m_slideshow.select(m_appPath, m_gameList, gameLine());
+    m_image1->clear();
+    for (const std::string& candidate : selection.candidates) {
+        if (m_image1->load(candidate))
+            break;
+    }
+    if (selection.timerRuns)
+        startSlideshowTimer();
+    else
+        m_tmrImages->stop();
+    setClientHeight(m_image1->hasPicture());
+}
+
+void FormMain::startSlideshowTimer()
+{
+    // An interval of 0 keeps the timer from ticking (a Qt timer of 0 would fire constantly).
+    if (m_tmrImages->interval() > 0)
+        m_tmrImages->start();
+    else
+        m_tmrImages->stop();
+}
+
+void FormMain::onSlideshowTick()
+{
+    if (const auto path = m_slideshow.tick())
+        m_image1->load(*path);
+}
+
+void FormMain::setClientHeight(bool hasPicture)
+{
+    const int client = twips(windowHeightTwips(hasPicture) - kWindowChromeTwips);
+    m_client->setFixedSize(twips(kClientWidthTwips), client);
+    setFixedSize(twips(kClientWidthTwips), menuBar()->sizeHint().height() + client);
+}
+
+// ---- Commands -----------------------------------------------------------------------------
+
+void FormMain::onRendererClicked(int option)
+{
+    selectRendererPlugin(m_appPath, static_cast<RendererOption>(option));
+    focusGameList();
+}
+
+void FormMain::onLogChanged()
+{
+    const bool on = m_chkLog->isOn();
+    m_mnuFileOutput->setVisible(on);
+    m_mnuFileSep1->setVisible(on);
+    m_btnViewOutput->setVisible(on);
+    focusGameList();
+}
+
+void FormMain::focusGameList()
+{
+    if (m_cmbGames->isEnabled() && isVisible())
+        m_cmbGames->setFocus();
+}
+
+DialogRequest FormMain::dialogRequest() const
+{
+    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, m_icon};
+}
+
+void FormMain::onVideoSetup()
+{
+    if (selectedRenderer() == RendererOption::Glide)
+        m_services.openGlide(this, dialogRequest());
+    else
+        m_services.openRenderer(this, dialogRequest());
+}
+
+void FormMain::onControllerSetup()
+{
+    m_services.openController(this, dialogRequest());
+}
+
+void FormMain::onSetup()
+{
+    m_services.openCoreSettings(this, dialogRequest());
+    FillGameList();
+}
+
+void FormMain::onBackgroundToggled(bool checked)
+{
+    writeSetting(m_settings, keys::Bezel, std::string(booleanText(checked)));
+}
+
+void FormMain::onAbout()
+{
+    const QString text = m_lblCredits[0]->text() + QStringLiteral("\r\n\r\n")
+                         + eightBitText(std::string(kFrontEndAuthor)) + QStringLiteral("\r\n")
+                         + eightBitText(std::string(kFrontEndHomePage));
+    m_services.message(this, text, applicationTitle());
+}
+
+// ---- Window events ------------------------------------------------------------------------
+
+void FormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void FormMain::keyPressEvent(QKeyEvent* event)
+{
+    // Play is the default button: Enter presses it wherever the focus is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_command1->isEnabled())
+            m_command1->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormMain::closeEvent(QCloseEvent* event)
+{
+    // The window takes no input during the wait after a launch, its close box included.
+    if (launchPending()) {
+        event->ignore();
+        return;
+    }
+    ClosingState state;
+    state.selectedGame = m_cmbGames->currentIndex();
+    state.closeState = m_chkClose->state();
+    state.gameSettingState = m_chkGameSetting->state();
+    state.logState = m_chkLog->state();
+    state.kolvVer = m_kolvVer;
+    state.renderer = selectedRenderer();
+    storeClosingState(m_settings, state);
+    event->accept();
+}
+
+}  // namespace kolv::ui

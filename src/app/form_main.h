@@ -1,0 +1,150 @@
+#pragma once
+// formMain, "Kolv Front-End 2.02": the game list, Play, the renderer choice, three switches,
+// the credit lines and the screenshot area, with the menus that open the settings dialogs.
+// Constructing it runs the start-up; closing it stores its state.
+
+#include "app/form_main_services.h"
+#include "catalogue/game_list.h"
+#include "common/clock.h"
+#include "launcher/slideshow.h"
+#include "launcher/startup.h"
+#include "settings/settings_store.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace kolv::ui {
+
+class ClickableLabel;
+class GameCombo;
+class InputBlocker;
+class ScreenshotView;
+class SwitchButton;
+
+class FormMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    // ownFolder: the front end's own folder, AppPath when the settings name none.
+    FormMain(SettingsStore& settings, const std::string& ownFolder, const Clock& clock,
+             FormMainServices services, QWidget* parent = nullptr);
+    ~FormMain() override;
+
+    // What the other windows read.
+    const std::string& appPath() const { return m_appPath; }
+    const std::string& kolvVer() const { return m_kolvVer; }
+    std::string gameLine() const;
+    bool gameSettingOn() const;
+    GameContext gameContext() const;
+    const std::string& currentScreenshotPath() const { return m_slideshow.currentPath(); }
+    RendererOption selectedRenderer() const;
+    // True during the wait after a launch, while the window takes no input.
+    bool launchPending() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Layout (form_main_layout.cpp).
+    void buildControls();
+    void buildMenus();
+    void connectControls();
+
+    // Start-up (form_main.cpp).
+    void runStartUp(const std::string& ownFolder);
+    void applyStartUp(const StartupState& state);
+    std::vector<std::string> fillGames(const std::string& appPath, std::string_view version);
+    void FillGameList();
+    void updateListAvailability();
+
+    // Selection and slideshow.
+    void onGameSelected();
+    void onSlideshowTick();
+    void setClientHeight(bool hasPicture);
+    void startSlideshowTimer();
+
+    // Commands.
+    void onRendererClicked(int option);
+    void onLogChanged();
+    void focusGameList();
+    void onVideoSetup();
+    void onControllerSetup();
+    void onSetup();
+    void onBackgroundToggled(bool checked);
+    void onAbout();
+    DialogRequest dialogRequest() const;
+
+    // Launch and output (form_main_launch.cpp).
+    void onPlay();
+    void onLaunchWaitOver();
+    void afterLaunch();
+    void onViewOutput();
+    void onStartTrainer();
+
+    SettingsStore& m_settings;
+    const Clock& m_clock;
+    FormMainServices m_services;
+    QIcon m_icon;
+
+    std::string m_appPath;
+    std::string m_exePath;
+    std::string m_kolvVer;
+    bool m_emulatorPresent = true;
+    GameList m_gameList;
+    Slideshow m_slideshow;
+    bool m_centred = false;
+
+    // The wait after a launch.
+    QTimer* m_launchWait = nullptr;
+    std::unique_ptr<InputBlocker> m_inputBlocker;
+    std::string m_pendingOutput;
+
+    QWidget* m_client = nullptr;
+    QFrame* m_frame1 = nullptr;
+    GameCombo* m_cmbGames = nullptr;
+    QPushButton* m_command1 = nullptr;
+    std::array<ClickableLabel*, 2> m_lblCredits{};
+    QPushButton* m_btnViewOutput = nullptr;
+    std::array<QPushButton*, 3> m_options{};  // Option1 to Option3: D3D, OGL, Glide
+    QButtonGroup* m_rendererGroup = nullptr;
+    QLabel* m_label1 = nullptr;
+    SwitchButton* m_chkLog = nullptr;
+    SwitchButton* m_chkGameSetting = nullptr;
+    SwitchButton* m_chkClose = nullptr;
+    ScreenshotView* m_image1 = nullptr;
+    QTimer* m_tmrImages = nullptr;
+
+    QMenu* m_mnuFile = nullptr;
+    QAction* m_mnuFileOutput = nullptr;
+    QAction* m_mnuFileTrainer = nullptr;
+    QAction* m_mnuFileSep1 = nullptr;
+    QAction* m_mnuFileExit = nullptr;
+    QMenu* m_mnuOptions = nullptr;
+    QAction* m_mnuOptionsVideo = nullptr;
+    QAction* m_mnuController = nullptr;
+    QAction* m_mnuOptionsSetup = nullptr;
+    QAction* m_mnuOptionsSep1 = nullptr;
+    QAction* m_mnuOptionBezel = nullptr;
+    QMenu* m_mnuHelp = nullptr;
+    QAction* m_mnuAbout = nullptr;
+};
+
+// The window's caption, also the title of the output check's message.
+QString formMainCaption();
+// The title of every other message.
+QString applicationTitle();
+
+}  // namespace kolv::ui

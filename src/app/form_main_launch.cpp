@@ -1,0 +1,74 @@
+// Play: the launch, the wait, the output check and what follows it; the output and trainer
+// commands.
+#include "app/form_main.h"
+
+#include "app/game_combo.h"
+#include "app/input_blocker.h"
+#include "app/qt_text.h"
+#include "app/switch_button.h"
+#include "common/files.h"
+#include "emulator/emulator_facts.h"
+#include "launcher/output_check.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kolv::ui {
+
+void FormMain::onPlay()
+{
+    // A click on the screenshot does nothing while Play is disabled, and nothing starts a
+    // second launch during the wait.
+    if (!m_command1->isEnabled() || launchPending())
+        return;
+    m_tmrImages->stop();
+    const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
+    const bool batchWritten = prepareLaunchFiles(plan);
+    m_services.startEmulator(plan, batchWritten);
+    if (!batchWritten) {
+        // Without the batch file there is no output to check.
+        afterLaunch();
+        return;
+    }
+    m_pendingOutput = plan.outputPath;
+    m_inputBlocker = std::make_unique<InputBlocker>();
+    m_launchWait->start(m_services.launchWaitMs);
+}
+
+void FormMain::onLaunchWaitOver()
+{
+    m_inputBlocker.reset();
+    if (const auto message = outputErrorMessage(m_pendingOutput))
+        m_services.message(this, eightBitText(*message), formMainCaption());
+    afterLaunch();
+}
+
+void FormMain::afterLaunch()
+{
+    if (m_mnuOptionBezel->isChecked()) {
+        m_services.showBackground(
+            this, BackgroundRequest{m_appPath, gameLine(), currentScreenshotPath(), m_settings, m_icon});
+        return;
+    }
+    if (m_chkClose->isOn())
+        close();
+}
+
+void FormMain::onViewOutput()
+{
+    const std::string output = m_appPath + std::string(files::OutputFile);
+    if (FileExists(output))
+        m_services.openFile(output);
+    else
+        m_services.message(this, QStringLiteral("File '") + pathText(output)
+                                     + QStringLiteral("' does not exist."),
+                           applicationTitle());
+}
+
+void FormMain::onStartTrainer()
+{
+    m_services.openFile(m_appPath + std::string(files::Trainer));
+}
+
+}  // namespace kolv::ui

@@ -1,0 +1,217 @@
+// The controls and menus of the main window, placed at their measures in twips.
+#include "app/form_main.h"
+
+#include "app/clickable_label.h"
+#include "app/game_combo.h"
+#include "app/qt_text.h"
+#include "app/screenshot_view.h"
+#include "app/switch_button.h"
+#include "emulator/emulator_facts.h"
+#include "ui/twips.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kolv::ui {
+namespace {
+
+// The client area is as wide as the picture area and the Play button reach.
+constexpr int kClientWidth = 4935;
+
+struct Place {
+    int left, top, width, height;
+};
+
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name, Place place)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+    return widget;
+}
+
+QFont fontOf(const char* family, double points, bool underline = false)
+{
+    QFont font{QString(QLatin1String(family))};
+    font.setPointSizeF(points);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
+                const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(textRole, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::Button, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Place place)
+{
+    auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place);
+    button->setCheckable(true);
+    return button;
+}
+
+SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption,
+                           const char* tip, Place place)
+{
+    auto* button = placed(new SwitchButton(QLatin1String(caption), parent), name, place);
+    button->setToolTip(QLatin1String(tip));
+    setColours(button, QPalette::ButtonText, button->palette().color(QPalette::ButtonText),
+               Qt::white);
+    return button;
+}
+
+QAction* command(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {})
+{
+    auto* action = menu->addAction(QLatin1String(caption));
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    auto* action = menu->addSeparator();
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+}  // namespace
+
+void FormMain::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFont(fontOf("MS Sans Serif", 8.25));
+    setCentralWidget(m_client);
+
+    m_lblCredits[1] = placed(new ClickableLabel(eightBitText(std::string(kFrontEndCredit)), m_client),
+                             "lblCredits_1", {-15, 1170, 4965, 285});
+    m_lblCredits[1]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_lblCredits[1]->setFont(fontOf("MS Sans Serif", 8.25, true));
+    m_lblCredits[1]->setToolTip(eightBitText(std::string(kFrontEndHomePage)));
+    setColours(m_lblCredits[1], QPalette::WindowText, QColor(0, 0, 0xC0), Qt::white);
+
+    m_frame1 = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120});
+    m_frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360});
+    m_cmbGames->setFont(fontOf("MS Sans Serif", 9.75));
+
+    m_command1 = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
+                        {3735, 165, 1200, 360});
+    m_command1->setDefault(true);
+
+    m_lblCredits[0] = placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600});
+    m_lblCredits[0]->setWordWrap(true);
+    m_lblCredits[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblCredits[0]->setToolTip(eightBitText(std::string(kEmulatorHomePage)));
+    setColours(m_lblCredits[0], QPalette::WindowText, QColor(0x40, 0x40, 0x40), QColor());
+
+    m_btnViewOutput = placed(new QPushButton(QStringLiteral("View Output"), m_client),
+                             "btnViewOutput", {3720, 540, 1215, 300});
+    m_btnViewOutput->hide();
+
+    m_options = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}),
+                 renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}),
+                 renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225})};
+    m_rendererGroup = new QButtonGroup(this);
+    m_rendererGroup->setExclusive(true);
+    for (int option = 0; option < 3; ++option)
+        m_rendererGroup->addButton(m_options[static_cast<std::size_t>(option)], option);
+
+    m_label1 = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
+                      {1875, 1230, 585, 180});
+    m_label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label1->setFont(fontOf("Arial", 6.75));
+    setColours(m_label1, QPalette::WindowText, m_label1->palette().color(QPalette::WindowText),
+               Qt::white);
+
+    m_chkLog = switchButton(m_client, "chkLog", "Log",
+                            "Store DOS output to output.txt. Press 'Play' then 'View Output'",
+                            {2475, 1200, 480, 225});
+    m_chkGameSetting = switchButton(m_client, "chkGameSetting", "Game Setting",
+                                    "Use configutation files specific for the selected game",
+                                    {2940, 1200, 1470, 225});
+    m_chkClose = switchButton(m_client, "chkClose", "&Close",
+                              "Close the frontend when you click Play button",
+                              {4395, 1200, 525, 225});
+
+    m_image1 = placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240});
+    m_image1->setToolTip(QStringLiteral("Click to start"));
+
+    m_tmrImages = new QTimer(this);
+    m_tmrImages->setObjectName(QStringLiteral("tmrImages"));
+    m_tmrImages->setInterval(5000);
+}
+
+void FormMain::buildMenus()
+{
+    m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuFileOutput = command(m_mnuFile, "mnuFileOutput", "View Output File...",
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuFileTrainer = command(m_mnuFile, "mnuFileTrainer", "Start Trainer",
+                               QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_mnuFileSep1 = separator(m_mnuFile, "mnuFileSep1");
+    m_mnuFileExit = command(m_mnuFile, "mnuFileExit", "E&xit");
+    for (QAction* hidden : {m_mnuFileOutput, m_mnuFileTrainer, m_mnuFileSep1})
+        hidden->setVisible(false);
+
+    m_mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    m_mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    m_mnuOptionsVideo = command(m_mnuOptions, "mnuOptionsVideo", "&Video Setup...",
+                                QKeySequence(Qt::Key_F2));
+    m_mnuController = command(m_mnuOptions, "mnuController", "&Controller Setup...",
+                              QKeySequence(Qt::Key_F3));
+    m_mnuOptionsSetup = command(m_mnuOptions, "mnuOptionsSetup", "&Setup...",
+                                QKeySequence(Qt::Key_F8));
+    m_mnuOptionsSep1 = separator(m_mnuOptions, "mnuOptionsSep1");
+    m_mnuOptionBezel = command(m_mnuOptions, "mnuOptionBezel", "&Use Background Graphic");
+    m_mnuOptionBezel->setCheckable(true);
+
+    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m_mnuAbout = command(m_mnuHelp, "mnuAbout", "&About Kolv...", QKeySequence(Qt::Key_F1));
+}
+
+void FormMain::connectControls()
+{
+    connect(m_cmbGames, &QComboBox::currentIndexChanged, this, &FormMain::onGameSelected);
+    connect(m_command1, &QPushButton::clicked, this, &FormMain::onPlay);
+    connect(m_image1, &ScreenshotView::clicked, this, &FormMain::onPlay);
+    connect(m_tmrImages, &QTimer::timeout, this, &FormMain::onSlideshowTick);
+    connect(m_rendererGroup, &QButtonGroup::idClicked, this, &FormMain::onRendererClicked);
+    connect(m_chkLog, &SwitchButton::stateChanged, this, &FormMain::onLogChanged);
+    connect(m_chkGameSetting, &QPushButton::clicked, this, &FormMain::focusGameList);
+    connect(m_chkClose, &QPushButton::clicked, this, &FormMain::focusGameList);
+    connect(m_btnViewOutput, &QPushButton::clicked, this, &FormMain::onViewOutput);
+    for (ClickableLabel* label : m_lblCredits) {
+        connect(label, &ClickableLabel::clicked, this, [this, label] {
+            m_services.openAddress(label->toolTip().toStdString());
+        });
+    }
+
+    connect(m_mnuFileOutput, &QAction::triggered, this, &FormMain::onViewOutput);
+    connect(m_mnuFileTrainer, &QAction::triggered, this, &FormMain::onStartTrainer);
+    connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_mnuOptionsVideo, &QAction::triggered, this, &FormMain::onVideoSetup);
+    connect(m_mnuController, &QAction::triggered, this, &FormMain::onControllerSetup);
+    connect(m_mnuOptionsSetup, &QAction::triggered, this, &FormMain::onSetup);
+    connect(m_mnuOptionBezel, &QAction::triggered, this, &FormMain::onBackgroundToggled);
+    connect(m_mnuAbout, &QAction::triggered, this, &FormMain::onAbout);
+}
+
+}  // namespace kolv::ui

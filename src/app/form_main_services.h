@@ -1,0 +1,63 @@
+#pragma once
+// Everything the main window asks of the desktop and of the other windows, as replaceable
+// functions: the message box, the shell's default handler, the emulator start, the settings
+// dialogs and the background graphic window. The program uses desktopServices(); widget tests
+// put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
+
+#include "common/clock.h"
+#include "config/file_set.h"
+#include "launcher/launch_plan.h"
+#include "settings/settings_store.h"
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace kolv::ui {
+
+// What a settings dialog takes from the main window when it opens.
+struct DialogRequest {
+    GameContext context;
+    std::string kolvVer;
+    SettingsStore& settings;
+    const Clock& clock;
+    QIcon icon;
+};
+
+// What the background graphic window takes from the main window after a launch.
+struct BackgroundRequest {
+    std::string appPath;
+    std::string gameLine;
+    std::string screenshotPath;  // the current screenshot path, its default picture
+    SettingsStore& settings;
+    QIcon icon;
+};
+
+using DialogOpener = std::function<void(QWidget* owner, const DialogRequest& request)>;
+
+struct FormMainServices {
+    // An information box; modal, it returns when the user closed it.
+    std::function<void(QWidget* owner, const QString& text, const QString& title)> message;
+    std::function<bool(const std::string& address)> openAddress;
+    std::function<bool(const std::string& path)> openFile;
+    // Starts the emulator as the plan says; with collectOutput its output goes to output.txt.
+    std::function<void(const LaunchPlan& plan, bool collectOutput)> startEmulator;
+
+    DialogOpener openCoreSettings;  // "&Setup..."
+    DialogOpener openRenderer;      // "&Video Setup..." with D3D or OGL
+    DialogOpener openGlide;         // "&Video Setup..." with Glide
+    DialogOpener openController;    // "&Controller Setup..."
+    std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
+
+    // How long after a start the emulator's output is checked, in milliseconds.
+    int launchWaitMs = 2000;
+};
+
+// The real ones. A dialog that is not part of this build opens nothing.
+FormMainServices desktopServices();
+
+}  // namespace kolv::ui

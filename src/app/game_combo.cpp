@@ -1,0 +1,69 @@
+#include "app/game_combo.h"
+
+#include "app/qt_text.h"
+#include "catalogue/type_ahead.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace kolv::ui {
+
+char typeAheadKey(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<char>('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<char>('0' + (key - Qt::Key_0));
+    return 0;
+}
+
+GameCombo::GameCombo(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+}
+
+void GameCombo::setGames(const std::vector<std::string>& games, int selected)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    m_games = games;
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(games.size()));
+    for (const std::string& game : games)
+        lines << eightBitText(game);
+    addItems(lines);
+    setCurrentIndex(selected);
+}
+
+std::string GameCombo::gameLine() const
+{
+    const int index = currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_games.size())
+        return {};
+    return m_games[static_cast<std::size_t>(index)];
+}
+
+void GameCombo::showPopup()
+{
+    // As many entries as fit in the opened list's height.
+    const int rowHeight = std::max(1, view()->sizeHintForRow(0));
+    setMaxVisibleItems(std::max(1, kOpenedListHeight / rowHeight));
+    QComboBox::showPopup();
+}
+
+void GameCombo::keyPressEvent(QKeyEvent* event)
+{
+    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const char key = typeAheadKey(event->key());
+    if (!held && key != 0) {
+        const int position = typeAheadPosition(m_games, currentIndex(), key);
+        if (position != currentIndex())
+            setCurrentIndex(position);
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+}  // namespace kolv::ui

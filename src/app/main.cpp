@@ -1,0 +1,22 @@
+// KolvFE: one front end per user; a second start ends at once and touches nothing.
+#include "app/form_main.h"
+#include "platform/qt_settings_store.h"
+#include "platform/single_instance.h"
+
+#include <QApplication>
+#include <QFile>
+
+int main(int argc, char** argv)
+{
+    kolv::SingleInstance instance;
+    if (!instance.acquire())
+        return 0;
+
+    QApplication application(argc, argv);
+    kolv::QtSettingsStore settings;
+    kolv::SystemClock clock;
+    const std::string ownFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    kolv::ui::FormMain window(settings, ownFolder, clock, kolv::ui::desktopServices());
+    window.show();
+    return application.exec();
+}

@@ -1,0 +1,131 @@
+#pragma once
+// A main window on a temporary emulator folder and an in-memory settings store, with every
+// desktop service replaced by a recorder: messages, opened files and addresses, emulator
+// starts, dialogs and the background window are noted instead of shown.
+
+#include "app/form_main.h"
+#include "app/screenshot_view.h"
+#include "app/switch_button.h"
+#include "settings/settings_keys.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kolv::test {
+
+struct Message {
+    QString text;
+    QString title;
+};
+
+struct OpenedDialog {
+    std::string which;  // "setup", "renderer", "glide", "controller"
+    GameContext context;
+    std::string kolvVer;
+    bool hasIcon = false;
+};
+
+struct Recorder {
+    std::vector<Message> messages;
+    std::vector<std::string> openedFiles;
+    std::vector<std::string> openedAddresses;
+    std::vector<std::pair<LaunchPlan, bool>> starts;
+    std::vector<OpenedDialog> dialogs;
+    std::vector<ui::BackgroundRequest> backgrounds;
+    // What the core settings dialog does before it closes (write files, change settings).
+    std::function<void()> setupAction;
+    // Starts the emulator for real (a script in the fixture) instead of recording only.
+    std::function<void(const LaunchPlan&, bool)> realStart;
+};
+
+class FormMainFixture {
+public:
+    FormMainFixture() : m_clock(makeLocalTime(2026, 12, 12, 12, 0, 0))
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        writeSetting(store, keys::AppPath, emu.path());
+    }
+
+    ui::FormMainServices services()
+    {
+        ui::FormMainServices s;
+        Recorder& r = recorder;
+        s.message = [&r](QWidget*, const QString& text, const QString& title) {
+            r.messages.push_back({text, title});
+        };
+        s.openAddress = [&r](const std::string& address) {
+            r.openedAddresses.push_back(address);
+            return true;
+        };
+        s.openFile = [&r](const std::string& path) {
+            r.openedFiles.push_back(path);
+            return true;
+        };
+        s.startEmulator = [&r](const LaunchPlan& plan, bool collectOutput) {
+            r.starts.emplace_back(plan, collectOutput);
+            if (r.realStart)
+                r.realStart(plan, collectOutput);
+        };
+        const auto dialog = [&r](std::string which) {
+            return [&r, which](QWidget*, const ui::DialogRequest& request) {
+                r.dialogs.push_back({which, request.context, request.kolvVer, !request.icon.isNull()});
+                if (which == "setup" && r.setupAction)
+                    r.setupAction();
+            };
+        };
+        s.openCoreSettings = dialog("setup");
+        s.openRenderer = dialog("renderer");
+        s.openGlide = dialog("glide");
+        s.openController = dialog("controller");
+        s.showBackground = [&r](QWidget*, const ui::BackgroundRequest& request) {
+            r.backgrounds.push_back(request);
+        };
+        s.launchWaitMs = launchWaitMs;
+        return s;
+    }
+
+    ui::FormMain& open()
+    {
+        window = std::make_unique<ui::FormMain>(store, "/nonexistent-own-folder", m_clock, services());
+        return *window;
+    }
+
+    template <typename T>
+    T* find(const char* name) const
+    {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    ui::SwitchButton* switchButton(const char* name) const { return find<ui::SwitchButton>(name); }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+    QComboBox* games() const { return find<QComboBox>("cmbGames"); }
+    ui::ScreenshotView* image() const { return find<ui::ScreenshotView>("Image1"); }
+
+    std::string setting(const SettingKey& key) const { return readSetting(store, key); }
+
+    TempFolder emu;
+    MemorySettingsStore store;
+    Recorder recorder;
+    int launchWaitMs = 2000;
+    std::unique_ptr<ui::FormMain> window;
+
+private:
+    FixedClock m_clock;
+};
+
+// Emulator lengths that select a version.
+inline constexpr std::size_t kLength09 = 1000;
+inline constexpr std::size_t kLength102 = 651264;
+
+}  // namespace kolv::test
