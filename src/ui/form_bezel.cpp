@@ -1,0 +1,284 @@
+#include "ui/form_bezel.h"
+
+#include "emulator/emulator_facts.h"
+#include "settings/settings_keys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace kolv::ui {
+namespace {
+
+constexpr int kRetryMs = 500;
+constexpr std::string_view kPictureFilter =
+    "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp";
+constexpr std::string_view kPictureTitle = "Open Background Graphic";
+
+QString eightBit(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString pathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// Qt reads a filter's patterns from its last bracketed part, separated by blanks; a Windows
+// description usually repeats its patterns there, separated by ";".
+QString qtNameFilter(std::string description, const std::string& patterns)
+{
+    const auto open = description.rfind('(');
+    if (!description.empty() && description.back() == ')' && open != std::string::npos) {
+        description.erase(open);
+        while (!description.empty() && description.back() == ' ')
+            description.pop_back();
+    }
+    QStringList list;
+    for (const auto& pattern : splitAt(patterns, ';'))
+        if (!pattern.empty())
+            list << eightBit(pattern);
+    return eightBit(description) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
+           + QLatin1Char(')');
+}
+
+}  // namespace
+
+QStringList openDialogFilters(const std::string& filter)
+{
+    std::string text = filter;
+    if (text.empty() || text.back() != '|')
+        text += '|';
+    const auto parts = splitAt(text, '|');
+    QStringList filters;
+    // The last part is the empty text after the final "|".
+    for (std::size_t i = 0; i + 2 < parts.size(); i += 2)
+        filters << qtNameFilter(parts[i], parts[i + 1]);
+    return filters;
+}
+
+std::string OpenDialog(QWidget* owner, const std::string& filter, const std::string& title,
+                       const std::string& initialFolder)
+{
+    QFileDialog dialog(owner, eightBit(title), pathText(initialFolder));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(openDialogFilters(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+FormBezel::FormBezel(std::string gameLine, std::string currentScreenshotPath,
+                     SettingsStore& settings, const QIcon& icon, QWidget* parent)
+    : FormBezel(std::move(gameLine), std::move(currentScreenshotPath), settings, icon,
+                std::make_unique<X11WindowHost>(), &OpenDialog, parent)
+{
+}
+
+FormBezel::FormBezel(std::string gameLine, std::string currentScreenshotPath,
+                     SettingsStore& settings, const QIcon& icon,
+                     std::unique_ptr<EmulatorWindowHost> host, PictureChooser chooser,
+                     QWidget* parent)
+    : QDialog(parent), m_gameLine(std::move(gameLine)),
+      m_screenshotPath(std::move(currentScreenshotPath)), m_settings(settings),
+      m_host(std::move(host)), m_chooser(std::move(chooser))
+{
+    buildWindow(icon);
+    buildMenu();
+    load();
+}
+
+FormBezel::~FormBezel()
+{
+    // Before the frame's own window goes: a child window of another program would go with it.
+    releaseEmulatorWindow();
+}
+
+void FormBezel::buildWindow(const QIcon& icon)
+{
+    // Only the frame needs a window of its own to be a parent of the emulator's window; its
+    // siblings stay drawn by this window.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setObjectName(QStringLiteral("formBezel"));
+    setWindowTitle(QStringLiteral("KoLv"));
+    setWindowIcon(icon);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setScaledContents(true);
+    m_image->installEventFilter(this);
+
+    m_picture = new QWidget(this);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setAttribute(Qt::WA_NativeWindow);
+    m_picture->setPalette(black);
+    m_picture->setAutoFillBackground(true);
+    m_picture->installEventFilter(this);
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(kRetryMs);
+    connect(m_timer, &QTimer::timeout, this, &FormBezel::attachEmulatorWindow);
+
+    // Maximised; the whole screen also where no window manager maximises.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void FormBezel::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("mnuMainOptions"));
+    for (int index = 0; index < kMenuItemCount; ++index) {
+        const auto& item = kBezelMenu[static_cast<std::size_t>(index)];
+        auto* action = new QAction(eightBit(item.text), m_menu);
+        action->setObjectName(QStringLiteral("mnuOptions_%1").arg(index));
+        action->setSeparator(index == kMenuSeparator);
+        action->setCheckable(item.action == BezelMenuAction::ChooseSize);
+        connect(action, &QAction::triggered, this, [this, index] { clickMenuItem(index); });
+        m_menu->addAction(action);
+        m_items[static_cast<std::size_t>(index)] = action;
+    }
+}
+
+void FormBezel::load()
+{
+    // A game line that is empty names no key of its own.
+    const std::string picture =
+        m_gameLine.empty() ? m_screenshotPath
+                           : m_settings.read(std::string(sections::Background), m_gameLine,
+                                             m_screenshotPath);
+    loadPicture(picture);
+    m_timer->start();
+    // The stored size is applied by performing its menu item, whatever item that is.
+    if (const auto item = sizeSettingItem(readSetting(m_settings, keys::BackgroundSize)))
+        clickMenuItem(*item);
+}
+
+bool FormBezel::loadPicture(const std::string& path)
+{
+    QPixmap pixmap;
+    if (path.empty() || !pixmap.load(pathText(path)))
+        return false;
+    m_image->setPixmap(pixmap);
+    return true;
+}
+
+void FormBezel::clickMenuItem(int index)
+{
+    switch (bezelMenuAction(index)) {
+    case BezelMenuAction::ChoosePicture:
+        choosePicture();
+        break;
+    case BezelMenuAction::ChooseSize:
+        chooseSize(index);
+        break;
+    case BezelMenuAction::Nothing:
+        break;
+    }
+}
+
+void FormBezel::choosePicture()
+{
+    const std::string path =
+        m_chooser(this, std::string(kPictureFilter), std::string(kPictureTitle), std::string());
+    if (path.empty())
+        return;
+    // A picture that cannot be shown is still the user's choice for this game.
+    loadPicture(path);
+    if (!m_gameLine.empty())
+        m_settings.write(std::string(sections::Background), m_gameLine, path);
+}
+
+void FormBezel::chooseSize(int index)
+{
+    for (int other = 0; other < kMenuItemCount; ++other)
+        if (bezelMenuAction(other) == BezelMenuAction::ChooseSize)
+            m_items[static_cast<std::size_t>(other)]->setChecked(other == index);
+    m_size = bezelMenuSize(index).value_or(BezelSize{});
+    attachEmulatorWindow();
+    writeSetting(m_settings, keys::BackgroundSize, sizeSettingText(index));
+}
+
+void FormBezel::attachEmulatorWindow()
+{
+    const FrameMetrics metrics = m_host->frameMetrics();
+    layOut();
+    if (!m_host->holdsWindow() && !m_host->catchWindow(emulatorWindowTitle()))
+        return;  // the timer tries again
+    m_host->placeWindow(m_picture->winId(), emulatorWindowPlacement(m_size, metrics));
+    m_timer->stop();
+}
+
+void FormBezel::layOut()
+{
+    m_image->setGeometry(0, 0, width(), height());
+    const PixelRect frame = framePlacement(width(), height(), m_size);
+    // Before a size is chosen the frame's computed height is negative: it has no area then.
+    m_picture->setGeometry(frame.left, frame.top, std::max(frame.width, 0),
+                           std::max(frame.height, 0));
+}
+
+void FormBezel::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
+}
+
+bool FormBezel::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_image || watched == m_picture)
+        && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton)
+            m_menu->popup(mouse->globalPosition().toPoint());
+        attachEmulatorWindow();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormBezel::done(int result)
+{
+    releaseEmulatorWindow();
+    QDialog::done(result);
+}
+
+void FormBezel::releaseEmulatorWindow()
+{
+    // The timer first, so that no tick catches the window again on its way out.
+    m_timer->stop();
+    m_host->releaseWindow();
+}
+
+}  // namespace kolv::ui

@@ -1,0 +1,96 @@
+#pragma once
+// formBezel: the background graphic window. A maximised black window shows the game's artwork
+// stretched over all of it and hosts the running emulator's own window in a centred frame, so
+// that the emulator's title bar and borders lie outside the frame. It remembers the picture of
+// each game and the size for all games in section "BG" of the settings store.
+
+#include "launcher/bezel_layout.h"
+#include "platform/x11_window_host.h"
+#include "settings/settings_store.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace kolv::ui {
+
+// The filter text of OpenDialog, description and pattern pairs separated by "|" with patterns
+// separated by ";", as QFileDialog's name filters: "Graphic Files (*.jpg *.gif *.bmp)".
+// A description without a pattern is dropped.
+QStringList openDialogFilters(const std::string& filter);
+
+// Shows the open-file dialog for an existing file, owned by owner, titled title and opened in
+// initialFolder (empty: the platform's default). Returns the full path chosen as the file
+// system's bytes, or "" when the user cancels.
+std::string OpenDialog(QWidget* owner, const std::string& filter, const std::string& title,
+                       const std::string& initialFolder);
+
+// What the window calls to let the user choose a picture; OpenDialog in the program.
+using PictureChooser = std::function<std::string(QWidget* owner, const std::string& filter,
+                                                 const std::string& title,
+                                                 const std::string& initialFolder)>;
+
+class FormBezel : public QDialog {
+    Q_OBJECT
+public:
+    // gameLine is the main window's selected game line, currentScreenshotPath the path of the
+    // picture last given to its screenshot area (the default background).
+    FormBezel(std::string gameLine, std::string currentScreenshotPath, SettingsStore& settings,
+              const QIcon& icon, QWidget* parent = nullptr);
+    // With the window system and the picture chooser replaced (tests).
+    FormBezel(std::string gameLine, std::string currentScreenshotPath, SettingsStore& settings,
+              const QIcon& icon, std::unique_ptr<EmulatorWindowHost> host,
+              PictureChooser chooser, QWidget* parent = nullptr);
+    ~FormBezel() override;
+
+    // Performs the pop-up menu's item at index, as a click on mnuOptions(index) does.
+    void clickMenuItem(int index);
+    // Lays out the window, catches the emulator's window when none is held yet, and places the
+    // held one in the frame; once a window is held the retry timer stops.
+    void attachEmulatorWindow();
+
+    BezelSize chosenSize() const { return m_size; }
+    bool holdsEmulatorWindow() const { return m_host->holdsWindow(); }
+
+    // Every way of closing ends here; the emulator's window is given back first.
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow(const QIcon& icon);
+    void buildMenu();
+    void load();
+    void layOut();
+    void choosePicture();
+    void chooseSize(int index);
+    bool loadPicture(const std::string& path);
+    void releaseEmulatorWindow();
+
+    std::string m_gameLine;
+    std::string m_screenshotPath;
+    SettingsStore& m_settings;
+    std::unique_ptr<EmulatorWindowHost> m_host;
+    PictureChooser m_chooser;
+
+    BezelSize m_size;
+    QLabel* m_image = nullptr;     // Image1
+    QWidget* m_picture = nullptr;  // Picture1
+    QTimer* m_timer = nullptr;     // Timer1
+    QMenu* m_menu = nullptr;       // mnuMainOptions
+    std::array<QAction*, kMenuItemCount> m_items{};  // mnuOptions(0) to mnuOptions(4)
+};
+
+}  // namespace kolv::ui

@@ -1,0 +1,443 @@
+#include "ui/form_bezel.h"
+
+#include "emulator/emulator_facts.h"
+#include "platform/qt_settings_store.h"
+#include "settings/settings_keys.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kolv::ui {
+namespace {
+
+using test::TempFolder;
+
+const std::string kGame = "24 Xevious 3D/G (JP) Ver. A";
+const std::string kOtherGame = "12 Kikaioh (JP)";
+
+// What the window asked of the window system, and whether the emulator's window is there.
+struct HostState {
+    bool windowExists = false;
+    bool held = false;
+    std::vector<std::string> searches;
+    std::vector<std::pair<WId, PixelRect>> placements;
+    int releases = 0;
+};
+
+class RecordingHost final : public EmulatorWindowHost {
+public:
+    explicit RecordingHost(HostState& state) : m_state(state) {}
+    FrameMetrics frameMetrics() const override { return {4, 19}; }
+    bool holdsWindow() const override { return m_state.held; }
+    bool catchWindow(const std::string& title) override
+    {
+        m_state.searches.push_back(title);
+        m_state.held = m_state.held || m_state.windowExists;
+        return m_state.held;
+    }
+    void placeWindow(WId frame, const PixelRect& placement) override
+    {
+        m_state.placements.emplace_back(frame, placement);
+    }
+    void releaseWindow() override
+    {
+        if (std::exchange(m_state.held, false))
+            ++m_state.releases;
+    }
+
+private:
+    HostState& m_state;
+};
+
+struct ChooserCall {
+    std::string filter;
+    std::string title;
+    std::string folder;
+};
+
+// A window on a recording host whose picture chooser answers `answer`.
+struct Bezel {
+    Bezel(SettingsStore& settings, std::string gameLine, std::string screenshot,
+          std::string answer = {})
+    {
+        form = std::make_unique<FormBezel>(
+            std::move(gameLine), std::move(screenshot), settings, QIcon(),
+            std::make_unique<RecordingHost>(host),
+            [this, answer](QWidget*, const std::string& filter, const std::string& title,
+                           const std::string& folder) {
+                chooser.push_back({filter, title, folder});
+                return answer;
+            });
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* frame() const { return child<QWidget>("Picture1"); }
+    QLabel* image() const { return child<QLabel>("Image1"); }
+    QAction* item(int index) const
+    {
+        return child<QAction>(QStringLiteral("mnuOptions_%1").arg(index).toLatin1().constData());
+    }
+    std::vector<bool> sizeChecks() const
+    {
+        return {item(2)->isChecked(), item(3)->isChecked(), item(4)->isChecked()};
+    }
+    // Shows the window at exactly this inner size.
+    void showAt(int width, int height) const
+    {
+        form->show();
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(width, height);
+        QCoreApplication::processEvents();
+    }
+
+    HostState host;
+    std::vector<ChooserCall> chooser;
+    std::unique_ptr<FormBezel> form;
+};
+
+std::optional<QColor> shownColour(const QLabel* image)
+{
+    const QPixmap pixmap = image->pixmap();
+    if (pixmap.isNull())
+        return std::nullopt;
+    return pixmap.toImage().pixelColor(0, 0);
+}
+
+std::string writePicture(const TempFolder& folder, const std::string& name, QColor colour)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(colour);
+    const std::string path = folder.write(name, "");  // makes its folders
+    EXPECT_TRUE(picture.save(QString::fromStdString(path)));
+    return path;
+}
+
+TEST(FormBezel, WindowIsBlackMaximisedAndNamed)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    EXPECT_EQ(bezel.form->windowTitle(), QStringLiteral("KoLv"));
+    EXPECT_TRUE(bezel.form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(bezel.form->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(bezel.frame()->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(bezel.frame()->testAttribute(Qt::WA_NativeWindow));
+    EXPECT_TRUE(bezel.image()->hasScaledContents());
+}
+
+TEST(FormBezel, LaysOutThePictureAndTheCentredFrame)
+{
+    struct Case {
+        std::string size;
+        int width;
+        int height;
+        QRect frame;
+    };
+    const Case cases[] = {
+        {"2", 1280, 994, {320, 261, 640, 472}},
+        {"3", 1280, 994, {240, 201, 800, 592}},
+        {"4", 1000, 700, {-12, -30, 1024, 760}},  // partly off a small window
+        {"1", 1280, 994, {640, 501, 0, 0}},       // no size chosen: no frame to see
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore settings;
+        writeSetting(settings, keys::BackgroundSize, c.size);
+        Bezel bezel(settings, kGame, "");
+        bezel.showAt(c.width, c.height);
+        EXPECT_EQ(bezel.image()->geometry(), QRect(0, 0, c.width, c.height)) << c.size;
+        EXPECT_EQ(bezel.frame()->geometry(), c.frame) << c.size;
+    }
+}
+
+TEST(FormBezel, StoredSizeIsAppliedByPerformingItsMenuItem)
+{
+    struct Case {
+        std::optional<std::string> stored;
+        std::vector<bool> checks;
+        BezelSize size;
+        std::string storedAfter;  // "" when the key stays absent
+        std::size_t chooserCalls;
+    };
+    const Case cases[] = {
+        {std::nullopt, {true, false, false}, {640, 480}, "2", 0},
+        {"3", {false, true, false}, {800, 600}, "3", 0},
+        {"4", {false, false, true}, {1024, 768}, "4", 0},
+        {"1", {false, false, false}, {}, "1", 0},
+        {"9", {false, false, false}, {}, "9", 0},
+        {"many", {false, false, false}, {}, "many", 0},
+        {"0", {false, false, false}, {}, "0", 1},  // opens the picture chooser
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore settings;
+        if (c.stored)
+            writeSetting(settings, keys::BackgroundSize, *c.stored);
+        Bezel bezel(settings, kGame, "");
+        const std::string label = c.stored.value_or("(absent)");
+        EXPECT_EQ(bezel.sizeChecks(), c.checks) << label;
+        EXPECT_EQ(bezel.form->chosenSize(), c.size) << label;
+        EXPECT_EQ(settings.read("BG", "Size", ""), c.storedAfter) << label;
+        EXPECT_EQ(bezel.chooser.size(), c.chooserCalls) << label;
+    }
+}
+
+TEST(FormBezel, RightClickShowsTheMenuAndItsItemsChooseSizes)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.showAt(1280, 994);
+    auto* menu = bezel.child<QMenu>("mnuMainOptions");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+
+    QTest::mouseClick(bezel.image(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(menu->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Background Graphic..."), QStringLiteral("-"),
+                                  QStringLiteral("640x480"), QStringLiteral("800x600"),
+                                  QStringLiteral("1024x768")}));
+    menu->hide();
+
+    QTest::mouseClick(bezel.frame(), Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible()) << "a left click shows no menu";
+
+    bezel.item(4)->trigger();
+    EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(settings.read("BG", "Size", ""), "4");
+    EXPECT_EQ(bezel.frame()->geometry(), QRect(128, 117, 1024, 760));
+
+    bezel.item(2)->trigger();
+    EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(settings.read("BG", "Size", ""), "2");
+
+    const auto writes = settings.writeLog().size();
+    bezel.form->clickMenuItem(1);
+    bezel.form->clickMenuItem(5);
+    EXPECT_EQ(settings.writeLog().size(), writes) << "the separator and unknown items do nothing";
+    EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{true, false, false}));
+}
+
+TEST(FormBezel, ShowsTheGamesPictureElseTheCurrentScreenshot)
+{
+    TempFolder folder;
+    const std::string stored = writePicture(folder, "bezels/xevious.bmp", Qt::red);
+    const std::string shot = writePicture(folder, "shots/xevi3dg.jpg", Qt::white);
+    struct Case {
+        const char* name;
+        std::optional<std::string> storedPath;
+        std::string screenshot;
+        std::optional<QColor> shown;
+    };
+    const Case cases[] = {
+        {"stored picture", stored, shot, QColor(Qt::red)},
+        {"screenshot", std::nullopt, shot, QColor(Qt::white)},
+        {"nothing", std::nullopt, folder / "shots/missing.jpg", std::nullopt},
+        {"stored picture gone", folder / "bezels/gone.bmp", shot, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore settings;
+        if (c.storedPath)
+            settings.write("BG", kGame, *c.storedPath);
+        settings.write("BG", kOtherGame, stored);
+        Bezel bezel(settings, kGame, c.screenshot);
+        EXPECT_EQ(shownColour(bezel.image()), c.shown) << c.name;
+    }
+}
+
+TEST(FormBezel, ChosenPictureIsShownAndStoredForTheSelectedGameOnly)
+{
+    TempFolder folder;
+    const std::string chosen = writePicture(folder, "art/chosen.bmp", Qt::green);
+    const std::string other = writePicture(folder, "art/other.bmp", Qt::blue);
+    const QString ini = QString::fromStdString(folder / "KolvFE.ini");
+    {
+        QtSettingsStore settings(ini);
+        settings.write("BG", kOtherGame, other);
+        Bezel bezel(settings, kGame, "", chosen);
+        bezel.item(0)->trigger();
+        ASSERT_EQ(bezel.chooser.size(), 1u);
+        EXPECT_EQ(bezel.chooser[0].filter, "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp");
+        EXPECT_EQ(bezel.chooser[0].title, "Open Background Graphic");
+        EXPECT_EQ(bezel.chooser[0].folder, "");
+        EXPECT_EQ(shownColour(bezel.image()), QColor(Qt::green));
+    }
+    QtSettingsStore reopened(ini);
+    EXPECT_EQ(reopened.read("BG", kGame, "none"), chosen) << "a game line with '/' is one key";
+    EXPECT_EQ(reopened.read("BG", kOtherGame, "none"), other);
+
+    Bezel again(reopened, kGame, "");
+    EXPECT_EQ(shownColour(again.image()), QColor(Qt::green));
+}
+
+TEST(FormBezel, CancelledChoiceChangesNothing)
+{
+    TempFolder folder;
+    const std::string shot = writePicture(folder, "shots/a.bmp", Qt::white);
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, shot, "");
+    const auto writes = settings.writeLog().size();
+    bezel.item(0)->trigger();
+    EXPECT_EQ(bezel.chooser.size(), 1u);
+    EXPECT_EQ(settings.writeLog().size(), writes);
+    EXPECT_FALSE(settings.contains("BG", kGame));
+    EXPECT_EQ(shownColour(bezel.image()), QColor(Qt::white));
+}
+
+TEST(FormBezel, UnreadableChoiceIsStoredAndKeepsThePictureOnShow)
+{
+    TempFolder folder;
+    const std::string shot = writePicture(folder, "shots/a.bmp", Qt::white);
+    const std::string broken = folder.write("art/broken.jpg", "not a picture");
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, shot, broken);
+    bezel.item(0)->trigger();
+    EXPECT_EQ(settings.read("BG", kGame, ""), broken);
+    EXPECT_EQ(shownColour(bezel.image()), QColor(Qt::white));
+}
+
+TEST(FormBezel, NoGameSelectedStoresNoPicture)
+{
+    TempFolder folder;
+    const std::string chosen = writePicture(folder, "art/chosen.bmp", Qt::green);
+    MemorySettingsStore settings;
+    Bezel bezel(settings, "", "", chosen);
+    bezel.item(0)->trigger();
+    EXPECT_EQ(shownColour(bezel.image()), QColor(Qt::green));
+    EXPECT_FALSE(settings.contains("BG", ""));
+}
+
+TEST(FormBezel, RetriesUntilTheEmulatorWindowIsCaughtThenOnlyMovesIt)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.showAt(1280, 994);
+    auto* timer = bezel.child<QTimer>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 500);
+    EXPECT_TRUE(timer->isActive());
+    ASSERT_FALSE(bezel.host.searches.empty()) << "the size item tries at once";
+    EXPECT_EQ(bezel.host.searches[0], emulatorWindowTitle());
+    EXPECT_TRUE(bezel.host.placements.empty());
+
+    // A size chosen before the window appears is stored at once and used when it is caught.
+    bezel.item(3)->trigger();
+    EXPECT_EQ(settings.read("BG", "Size", ""), "3");
+    EXPECT_TRUE(bezel.host.placements.empty());
+
+    bezel.host.windowExists = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bezel.host.placements.empty(); }, 2000));
+    EXPECT_FALSE(timer->isActive());
+    const WId frame = bezel.frame()->winId();
+    EXPECT_EQ(bezel.host.placements.back(), std::make_pair(frame, PixelRect{-3, -23, 808, 623}));
+    EXPECT_EQ(bezel.frame()->geometry(), QRect(240, 201, 800, 592));
+
+    const auto searches = bezel.host.searches.size();
+    QTest::mouseClick(bezel.image(), Qt::LeftButton, {}, QPoint(5, 5));
+    bezel.item(2)->trigger();
+    EXPECT_EQ(bezel.host.searches.size(), searches) << "a held window is never searched again";
+    ASSERT_EQ(bezel.host.placements.size(), 3u);
+    EXPECT_EQ(bezel.host.placements[1].second, (PixelRect{-3, -23, 808, 623}));
+    EXPECT_EQ(bezel.host.placements[2], std::make_pair(frame, PixelRect{-3, -23, 648, 503}));
+    EXPECT_EQ(bezel.frame()->geometry(), QRect(320, 261, 640, 472));
+}
+
+TEST(FormBezel, EscapeClosesAndGivesTheWindowBack)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.host.windowExists = true;
+    bezel.showAt(1280, 994);
+    bezel.form->attachEmulatorWindow();
+    ASSERT_TRUE(bezel.form->holdsEmulatorWindow());
+
+    QTest::keyClick(bezel.form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(bezel.form->isVisible());
+    EXPECT_EQ(bezel.host.releases, 1);
+    EXPECT_FALSE(bezel.form->holdsEmulatorWindow());
+    EXPECT_FALSE(bezel.child<QTimer>("Timer1")->isActive()) << "nothing catches it again";
+    bezel.form.reset();
+    EXPECT_EQ(bezel.host.releases, 1);
+}
+
+TEST(FormBezel, ClosingWhileSearchingReleasesNothing)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.showAt(800, 600);
+    bezel.form->close();
+    EXPECT_FALSE(bezel.child<QTimer>("Timer1")->isActive());
+    EXPECT_EQ(bezel.host.releases, 0);
+}
+
+TEST(OpenDialogFilter, PairsBecomeQtNameFilters)
+{
+    const std::pair<std::string, QStringList> cases[] = {
+        {"Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp",
+         {QStringLiteral("Graphic Files (*.jpg *.gif *.bmp)")}},
+        {"Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp|",
+         {QStringLiteral("Graphic Files (*.jpg *.gif *.bmp)")}},
+        {"Pictures|*.jpg|All Files (*.*)|*.*",
+         {QStringLiteral("Pictures (*.jpg)"), QStringLiteral("All Files (*.*)")}},
+        {"Odd|", {}},
+        {"", {}},
+    };
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(openDialogFilters(filter), expected) << filter;
+}
+
+// Runs check on the open-file dialog once it is up; check then closes it.
+void whenDialogOpens(std::function<void(QFileDialog*)> check)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            check(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+TEST(OpenDialog, OffersExistingPicturesAndReturnsTheChosenPath)
+{
+    TempFolder folder;
+    const std::string picture = writePicture(folder, "art/caf\xc3\xa9.bmp", Qt::red);
+    whenDialogOpens([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open Background Graphic"));
+        EXPECT_EQ(dialog->nameFilters(),
+                  QStringList{QStringLiteral("Graphic Files (*.jpg *.gif *.bmp)")});
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->directory().absolutePath() + QLatin1Char('/'),
+                  QString::fromStdString(folder / "art/"));
+        dialog->selectFile(QString::fromStdString(picture));
+        static_cast<QDialog*>(dialog)->accept();  // public in QDialog
+    });
+    EXPECT_EQ(OpenDialog(nullptr, "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp",
+                         "Open Background Graphic", folder / "art/"),
+              picture);
+
+    whenDialogOpens([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(OpenDialog(nullptr, "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp",
+                         "Open Background Graphic", folder / "art/"),
+              "");
+}
+
+}  // namespace
+}  // namespace kolv::ui
