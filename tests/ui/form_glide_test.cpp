@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -245,13 +246,18 @@ TEST(FormGlide, OffScreenDrawingAppearsOnlyWithItsLineAndSurvivesReset)
 TEST(FormGlide, OpensCentredOnItsParent)
 {
     QWidget parent;
-    parent.setGeometry(100, 120, 800, 600);
+    parent.setGeometry(60, 40, 640, 420);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     TempFolder folder;
     FormGlide dialog(GameContext{folder.path(), "", false}, fixedClock(), &parent);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QRect centred = dialog.frameGeometry();
+    centred.moveCenter(parent.frameGeometry().center());
+    // A dialog that would leave the screen is kept on it instead.
+    if (!dialog.screen()->availableGeometry().contains(centred))
+        GTEST_SKIP() << "the screen is too small to centre the dialog on its parent";
     const QPoint offset = dialog.frameGeometry().center() - parent.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4);
 }
