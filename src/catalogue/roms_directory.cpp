@@ -1,0 +1,68 @@
+#include "catalogue/roms_directory.h"
+
+#include "catalogue/text_lines.h"
+#include "common/case_insensitive.h"
+#include "common/files.h"
+#include "common/text.h"
+
+namespace kolv {
+namespace {
+
+constexpr std::string_view ConfigFileName = "kolv.cfg";
+constexpr std::string_view RomsKey = "roms-directory";
+
+// An empty value would otherwise make the root folder the roms folder; the core settings
+// dialog reads such a line as "no roms folder given", and so does the game list.
+std::string romsFolderOr(const std::optional<std::string>& value, const std::string& appPath)
+{
+    if (value && !value->empty())
+        return withTrailingSlash(*value);
+    return appPath + "roms/";
+}
+
+}  // namespace
+
+std::optional<std::string> romsDirectoryOfLine(std::string_view line)
+{
+    if (!line.starts_with("--"))
+        return std::nullopt;
+    const auto equals = line.find('=', 2);
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    if (!equalsIgnoreCase(trimBlanks(line.substr(2, equals - 2)), RomsKey))
+        return std::nullopt;
+    // Lower case here is ASCII only: the file system is matched without regard to ASCII case
+    // later, and bytes above 127 may be part of a multi-byte name that must stay intact.
+    std::string value = toLowerAscii(trimBlanks(line.substr(equals + 1)));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::string romsDirectoryFromConfig(std::string_view configText, const std::string& appPath)
+{
+    std::optional<std::string> value;
+    LineSplitter splitter;
+    const LineHandler untilRomsLine = [&value](std::string_view line) {
+        value = romsDirectoryOfLine(line);
+        return !value;
+    };
+    if (splitter.feed(configText, untilRomsLine))
+        splitter.finish(untilRomsLine);
+    return romsFolderOr(value, appPath);
+}
+
+std::string GetRomsDirectory(const std::string& appPath)
+{
+    std::optional<std::string> value;
+    const auto config = findPathIgnoringCase(appPath + std::string(ConfigFileName));
+    if (config && FileExists(*config)) {
+        forEachLineOfFile(*config, [&value](std::string_view line) {
+            value = romsDirectoryOfLine(line);
+            return !value;
+        });
+    }
+    return romsFolderOr(value, appPath);
+}
+
+}  // namespace kolv
