@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kolv {
@@ -108,9 +109,16 @@ bool marksFor(For mark, int player)
     return mark == For::BothPlayers || (mark == For::Player1) == (player == 0);
 }
 
-bool isHexDigit(char c)
+// The value of a hexadecimal digit, or -1.
+int hexDigit(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 // The value of a text made only of hexadecimal digits; nothing for an empty text or any other
@@ -122,15 +130,12 @@ std::optional<int> hexValue(std::string_view digits)
         return std::nullopt;
     int value = 0;
     for (const char c : digits) {
-        if (!isHexDigit(c))
+        const int digit = hexDigit(c);
+        if (digit < 0)
             return std::nullopt;
-        if (value < 256) {
-            int digit = 0;
-            std::from_chars(&c, &c + 1, digit, 16);
-            value = value * 16 + digit;
-        }
+        value = std::min(value * 16 + digit, 256);
     }
-    return value < 256 ? value : 256;
+    return value;
 }
 
 std::array<KeyEntry, kKeyCount> buildKeyList()
