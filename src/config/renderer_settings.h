@@ -48,6 +48,12 @@ public:
     static constexpr std::array<Text, 3> kTexts = {Text::FrameRate, Text::Width, Text::Height};
     // Characters a user may type into a number box; the file may bring longer texts.
     static constexpr std::size_t kTypingLimit = 4;
+    // The number boxes' key filter: of the typed characters only the digits and Backspace
+    // (code 8) reach the box.
+    static constexpr bool numberBoxKeeps(char32_t typed)
+    {
+        return (typed >= U'0' && typed <= U'9') || typed == U'\b';
+    }
 
     // The lists with a file line, in the order of their table.
     enum class List : std::uint8_t {

@@ -202,6 +202,17 @@ TEST(RendererSettings, AClickTurnsOffAnOnBoxAndOnAnyOther)
     }
 }
 
+TEST(RendererSettings, NumberBoxesKeepOnlyDigitsAndBackspace)
+{
+    const std::pair<char32_t, bool> rows[] = {
+        {U'0', true},  {U'9', true},  {U'\b', true}, {U'/', false},      {U':', false},
+        {U'a', false}, {U' ', false}, {U'-', false},  {U'.', false},      {U'\r', false},
+        {U'\0', false}, {U'\x7f', false}, {U'\u0663', false},  // an Arabic-Indic three
+    };
+    for (const auto& [typed, kept] : rows)
+        EXPECT_EQ(Settings::numberBoxKeeps(typed), kept) << static_cast<unsigned>(typed);
+}
+
 // What "Reset to Default" gives, whatever the dialog showed before.
 void expectResetValues(const Settings& settings)
 {
