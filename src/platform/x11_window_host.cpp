@@ -1,6 +1,7 @@
 #include "platform/x11_window_host.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -21,6 +22,8 @@ namespace {
 constexpr int kTreeDepth = 3;
 constexpr std::uint32_t kTitleLongs = 1024;       // titles of up to 4 KiB
 constexpr std::uint32_t kClientListLongs = 65536;
+// How often a move by someone else is undone after one placement.
+constexpr int kMaxCorrections = 5;
 
 // Every reply and error of xcb is malloc'ed.
 struct FreeDeleter {
@@ -173,9 +176,34 @@ xcb_window_t findInTree(xcb_connection_t* connection, const TitleAtoms& atoms,
     return 0;
 }
 
+// The values of a configure request for placement: X takes coordinates as signed and sizes of
+// at least 1 pixel.
+struct Geometry {
+    std::int16_t left;
+    std::int16_t top;
+    std::uint16_t width;
+    std::uint16_t height;
+    friend bool operator==(const Geometry&, const Geometry&) = default;
+};
+
+Geometry geometryFor(const PixelRect& placement)
+{
+    return {static_cast<std::int16_t>(std::clamp(placement.left, -32768, 32767)),
+            static_cast<std::int16_t>(std::clamp(placement.top, -32768, 32767)),
+            static_cast<std::uint16_t>(std::clamp(placement.width, 1, 32767)),
+            static_cast<std::uint16_t>(std::clamp(placement.height, 1, 32767))};
+}
+
 }  // namespace
 
-X11WindowHost::X11WindowHost() : X11WindowHost(qtConnection()) {}
+X11WindowHost::X11WindowHost() : X11WindowHost(qtConnection())
+{
+    if (!m_connection)
+        return;
+    m_watching = true;
+    m_context = std::make_unique<QObject>();
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
 
 X11WindowHost::X11WindowHost(xcb_connection_t* connection) : m_connection(connection)
 {
@@ -189,6 +217,8 @@ X11WindowHost::X11WindowHost(xcb_connection_t* connection) : m_connection(connec
 X11WindowHost::~X11WindowHost()
 {
     releaseWindow();
+    if (m_watching)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 FrameMetrics X11WindowHost::frameMetrics() const
@@ -198,9 +228,24 @@ FrameMetrics X11WindowHost::frameMetrics() const
 
 bool X11WindowHost::catchWindow(const std::string& title)
 {
-    if (m_held == 0)
+    if (m_held == 0) {
         m_held = findWindow(title);
+        m_gone = false;
+        m_frame = 0;
+        if (m_held != 0)
+            watchHeldWindow(true);
+    }
     return m_held != 0;
+}
+
+void X11WindowHost::watchHeldWindow(bool on)
+{
+    if (!m_watching)
+        return;
+    const std::uint32_t mask = on ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT;
+    if (!carriedOut(m_connection, xcb_change_window_attributes_checked(m_connection, m_held,
+                                                                      XCB_CW_EVENT_MASK, &mask)))
+        m_gone = true;
 }
 
 std::uint32_t X11WindowHost::findWindow(const std::string& title) const
@@ -220,28 +265,34 @@ std::uint32_t X11WindowHost::findWindow(const std::string& title) const
 
 void X11WindowHost::placeWindow(WId frame, const PixelRect& placement)
 {
-    if (!m_connection || m_held == 0)
+    if (!m_connection || m_held == 0 || m_gone)
         return;
-    const auto frameWindow = static_cast<xcb_window_t>(frame);
+    m_frame = static_cast<xcb_window_t>(frame);
+    m_placement = placement;
+    m_corrections = 0;
+    applyPlacement();
+}
+
+void X11WindowHost::applyPlacement()
+{
     // Asked every time: a window manager may have taken the window back since the last step.
     const auto tree = treeReply(m_connection, xcb_query_tree(m_connection, m_held));
     if (!tree)
         return;  // the window is gone
-    const auto left = static_cast<std::int16_t>(placement.left);
-    const auto top = static_cast<std::int16_t>(placement.top);
-    if (tree->parent != frameWindow) {
-        if (!carriedOut(m_connection, xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
-            return;
+    const Geometry wanted = geometryFor(m_placement);
+    if (tree->parent != m_frame) {
         if (!carriedOut(m_connection,
-                        xcb_reparent_window_checked(m_connection, m_held, frameWindow, left, top)))
+                        xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
+            return;
+        if (!carriedOut(m_connection, xcb_reparent_window_checked(m_connection, m_held, m_frame,
+                                                                  wanted.left, wanted.top)))
             return;
     }
-    // X takes coordinates as signed and sizes of at least 1 pixel.
     const std::uint32_t values[] = {
-        static_cast<std::uint32_t>(static_cast<std::int32_t>(left)),
-        static_cast<std::uint32_t>(static_cast<std::int32_t>(top)),
-        static_cast<std::uint32_t>(std::clamp(placement.width, 1, 32767)),
-        static_cast<std::uint32_t>(std::clamp(placement.height, 1, 32767)),
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(wanted.left)),
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(wanted.top)),
+        wanted.width,
+        wanted.height,
     };
     const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                XCB_CONFIG_WINDOW_HEIGHT;
@@ -254,7 +305,12 @@ void X11WindowHost::releaseWindow()
 {
     if (!m_connection || m_held == 0)
         return;
+    if (!m_gone)
+        watchHeldWindow(false);
     const auto window = std::exchange(m_held, 0);
+    m_frame = 0;
+    if (std::exchange(m_gone, false))
+        return;  // its id may already name another program's window
     const auto geometry = fetch<xcb_get_geometry_reply_t, xcb_get_geometry_cookie_t,
                                 xcb_get_geometry_reply>(m_connection,
                                                         xcb_get_geometry(m_connection, window));
@@ -265,6 +321,47 @@ void X11WindowHost::releaseWindow()
     carriedOut(m_connection, xcb_reparent_window_checked(m_connection, window, geometry->root, 0, 0));
     carriedOut(m_connection, xcb_change_save_set_checked(m_connection, XCB_SET_MODE_DELETE, window));
     xcb_flush(m_connection);
+}
+
+bool X11WindowHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (m_held == 0 || m_gone || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_DESTROY_NOTIFY:
+        if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == m_held)
+            m_gone = true;
+        break;
+    case XCB_REPARENT_NOTIFY: {
+        const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        if (reparent->window == m_held && m_frame != 0 && reparent->parent != m_frame)
+            correctLater();
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        const Geometry now{configure->x, configure->y, configure->width, configure->height};
+        if (configure->window == m_held && m_frame != 0 && now != geometryFor(m_placement))
+            correctLater();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;  // Qt sees every event as before
+}
+
+void X11WindowHost::correctLater()
+{
+    if (m_corrections >= kMaxCorrections)
+        return;
+    ++m_corrections;
+    // Not inside Qt's event handling; dropped if the host goes first.
+    QTimer::singleShot(0, m_context.get(), [this] {
+        if (m_held != 0 && !m_gone && m_frame != 0)
+            applyPlacement();
+    });
 }
 
 }  // namespace kolv

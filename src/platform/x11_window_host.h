@@ -4,9 +4,12 @@
 
 #include "launcher/bezel_layout.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <qwindowdefs.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct xcb_connection_t;
@@ -38,12 +41,17 @@ public:
 // a few levels down (a manager puts each client inside a frame of its own). A held window is in
 // our save-set, so if this program dies the server returns it to the root instead of destroying
 // it with our frame.
-class X11WindowHost final : public EmulatorWindowHost {
+//
+// On Qt's connection the host also watches the held window: a window manager that stops
+// managing it may move it once more after it was placed, so such a move is undone (a few times
+// at most, never fighting a manager that keeps moving it); and once the window is destroyed it
+// counts as gone, so that no later step touches another window that gets the same id.
+class X11WindowHost final : public EmulatorWindowHost, private QAbstractNativeEventFilter {
 public:
     // On Qt's own connection. When Qt does not run on xcb there is no connection: nothing is
     // ever found and every step does nothing.
     X11WindowHost();
-    // On the given connection (nullptr: none), which must outlive the host.
+    // On the given connection (nullptr: none), which must outlive the host; without the watch.
     explicit X11WindowHost(xcb_connection_t* connection);
     ~X11WindowHost() override;
     X11WindowHost(const X11WindowHost&) = delete;
@@ -67,10 +75,20 @@ private:
     };
 
     std::uint32_t findWindow(const std::string& title) const;
+    void applyPlacement();
+    void watchHeldWindow(bool on);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    void correctLater();
 
     xcb_connection_t* m_connection = nullptr;
+    bool m_watching = false;
     Atoms m_atoms;
     std::uint32_t m_held = 0;
+    bool m_gone = false;  // the held window was destroyed
+    std::uint32_t m_frame = 0;
+    PixelRect m_placement;
+    int m_corrections = 0;  // since the last placement asked for
+    std::unique_ptr<QObject> m_context;  // cancels pending corrections with the host
 };
 
 }  // namespace kolv
