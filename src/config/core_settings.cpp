@@ -109,6 +109,12 @@ std::string_view CoreSettings::geometryCaption() const
     return hasProcessorOptions() ? "Use Fast Geometry" : "Use Slow Geometry";
 }
 
+bool CoreSettings::isShown(CoreCheck which) const
+{
+    return hasProcessorOptions() || which == CoreCheck::Geometry
+           || index(which) <= index(CoreCheck::StereoExciter);
+}
+
 void CoreSettings::setCheck(CoreCheck which, bool on)
 {
     m_checks[index(which)] = on;

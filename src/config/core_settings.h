@@ -63,6 +63,12 @@ public:
     bool hasProcessorOptions() const;
     std::string_view geometryCaption() const;
 
+    // Which switches and numbers the dialog shows: all under "0.5"; under later versions the
+    // sound column and the geometry switch. Hidden values are still read and kept, but the
+    // later layout has no line for them.
+    bool isShown(CoreCheck which) const;
+    bool isShown(CoreNumber which) const { return isShown(markOf(which)); }
+
     bool check(CoreCheck which) const { return m_checks[index(which)]; }
     const std::string& number(CoreNumber which) const { return m_numbers[index(which)]; }
     const std::string& romsDirectory() const { return m_romsDirectory; }

@@ -1,0 +1,381 @@
+#include "ui/form_config.h"
+
+#include "common/clock.h"
+#include "settings/settings_keys.h"
+#include "support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace kolv::ui {
+namespace {
+
+using test::TempFolder;
+
+constexpr const char* kGame = "12 Kikaioh (JP)";
+
+const FixedClock& fixedClock()
+{
+    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
+    return clock;
+}
+
+std::string startLines(const TempFolder& folder, const char* useSound = "yes")
+{
+    return ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
+           "--roms-directory=" + folder.path() + "roms\r\n"
+           "--use-sound=" + useSound + "\r\n"
+           "--sound-filter-enable=no\r\n"
+           "--sound-filter-cutoff=22050\r\n"
+           "--sound-surround-lite-enable=no\r\n";
+}
+
+constexpr const char* kProcessorLines =
+    "--use-fast-mem=yes\r\n"
+    "--use-fast-ram-lookup=yes\r\n"
+    "--code-buffer-size=8192\r\n"
+    "--use-interpreter=no\r\n"
+    "--use-fast-geometry=yes\r\n"
+    "--trop-buffer-size=8192\r\n"
+    "--disable-self-mod-check=no\r\n";
+
+std::string stored(const MemorySettingsStore& store, const SettingKey& key)
+{
+    return store.read(std::string(key.section), std::string(key.key), "absent");
+}
+
+// An open dialog on a fixture folder, shown and active so that focus and typing work.
+struct OpenDialog {
+    OpenDialog(const TempFolder& folder, const char* version, bool gameSetting = false)
+        : dialog(GameContext{folder.path(), kGame, gameSetting}, version, settings, fixedClock())
+    {
+        show();
+    }
+    OpenDialog(const TempFolder& folder, const char* version, MemorySettingsStore initial)
+        : settings(std::move(initial)),
+          dialog(GameContext{folder.path(), kGame, false}, version, settings, fixedClock())
+    {
+        show();
+    }
+
+    void show()
+    {
+        dialog.show();
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    template <typename Widget>
+    Widget* find(const QString& name)
+    {
+        auto* widget = dialog.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QCheckBox* check(int index) { return find<QCheckBox>(QStringLiteral("Check1_%1").arg(index)); }
+    QCheckBox* box(const char* name) { return find<QCheckBox>(QLatin1String(name)); }
+    QLineEdit* number(int index) { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(index)); }
+    QLineEdit* path() { return find<QLineEdit>(QStringLiteral("txtPath")); }
+    QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
+
+    void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void clickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+    void typeInto(QLineEdit* edit, const char* keys)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QApplication::processEvents();  // the select-all that follows a click
+        QTest::keyClicks(edit, QLatin1String(keys));
+    }
+
+    MemorySettingsStore settings;
+    FormConfig dialog;
+};
+
+TEST(FormConfig, OpensUnder05WithEveryOptionAndAcceptWritesTheStartFile)
+{
+    const TempFolder folder;
+    folder.write("Kolv 0.9 Trainer.exe", "MZ");
+    OpenDialog open(folder, "0.5");
+    EXPECT_EQ(open.dialog.windowTitle(), QStringLiteral("Kolv Config"));
+    EXPECT_TRUE(open.dialog.isModal());
+    for (int i = 0; i < kCoreCheckCount; ++i)
+        EXPECT_TRUE(open.check(i)->isVisible()) << i;
+    for (const int i : {2, 4, 8, 11})
+        EXPECT_TRUE(open.number(i)->isVisible()) << i;
+    EXPECT_FALSE(open.box("Check3")->isVisible());
+    EXPECT_EQ(open.check(10)->text(), QStringLiteral("Use Fast Geometry"));
+    EXPECT_EQ(open.check(12)->text(), QStringLiteral("Disable Self-Modifer Check"));
+    EXPECT_EQ(open.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Roms directory:"));
+    EXPECT_EQ(open.path()->text(), QString::fromLocal8Bit(folder.path() + "roms"));
+    EXPECT_FALSE(open.box("Check2")->isChecked()) << "nothing stored: off";
+
+    open.click("Command1");
+    EXPECT_FALSE(open.dialog.isVisible());
+    EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(folder.read("kolv.cfg"),
+              startLines(folder) + "--sound-stereo-exciter=no\r\n" + kProcessorLines);
+    EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "0");
+    EXPECT_EQ(stored(open.settings, keys::StartTrainer), "0");
+}
+
+TEST(FormConfig, UserChangesReachTheFileAndTheStore)
+{
+    const TempFolder folder;
+    folder.makeFolder("cfg");
+    OpenDialog open(folder, "1.02", true);
+    open.typeInto(open.number(4), "45");
+    EXPECT_EQ(open.number(4)->text(), QStringLiteral("45"));
+    EXPECT_TRUE(open.check(4)->isChecked()) << "editing the multiplier sets its mark";
+    open.clickBox(open.check(0));
+    open.clickBox(open.check(10));
+    open.clickBox(open.box("Check2"));
+    open.path()->selectAll();
+    QTest::keyClicks(open.path(), QStringLiteral("/mnt/Roms"));
+
+    open.click("Command1");
+    const std::string expected =
+        ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
+        "--roms-directory=/mnt/Roms\r\n"
+        "--use-sound=no\r\n"
+        "--sound-filter-enable=no\r\n"
+        "--sound-filter-cutoff=22050\r\n"
+        "--sound-surround-lite-enable=no\r\n"
+        "--sound-surround-lite-multiplier=45\r\n"
+        "--sound-stereo-exciter=no\r\n"
+        "--use-slow-geometry=yes\r\n";
+    EXPECT_EQ(folder.read("kolv.cfg"), expected);
+    EXPECT_EQ(folder.read(std::string("cfg/") + kGame + "_kolv.cfg"), expected);
+    EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "1");
+}
+
+TEST(FormConfig, NumberBoxesTakeTypedDigitsUpToTheirLimit)
+{
+    const TempFolder folder;
+    OpenDialog open(folder, "0.5");
+    QLineEdit* cutoff = open.number(2);
+    open.typeInto(cutoff, "a1-b2.");
+    EXPECT_EQ(cutoff->text(), QStringLiteral("12"));
+    QTest::keyClick(cutoff, Qt::Key_Backspace);
+    EXPECT_EQ(cutoff->text(), QStringLiteral("1"));
+    QTest::keyClicks(cutoff, QStringLiteral("23456"));
+    EXPECT_EQ(cutoff->text(), QStringLiteral("12345")) << "five digits at most";
+
+    QLineEdit* code = open.number(8);
+    open.typeInto(code, "987654");
+    EXPECT_EQ(code->text(), QStringLiteral("9876")) << "four digits at most";
+    EXPECT_TRUE(open.check(8)->isChecked());
+
+    // Replacing the whole selection is typing within the limit.
+    code->selectAll();
+    QTest::keyClick(code, Qt::Key_5);
+    EXPECT_EQ(code->text(), QStringLiteral("5"));
+}
+
+TEST(FormConfig, NumberAndPathBoxesSelectAllOnFocus)
+{
+    const TempFolder folder;
+    OpenDialog open(folder, "0.5");
+    for (QLineEdit* edit : {open.number(11), open.path()}) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), edit->text()) << edit->objectName().toStdString();
+    }
+    // Reached with Tab: each number box follows its mark.
+    open.check(2)->setFocus();
+    QTest::keyClick(open.check(2), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), open.number(2));
+    EXPECT_EQ(open.number(2)->selectedText(), QStringLiteral("22050"));
+}
+
+TEST(FormConfig, CancelEscapeAndTheCloseBoxWriteNothing)
+{
+    const std::function<void(OpenDialog&)> closings[] = {
+        [](OpenDialog& open) { open.click("Command2"); },
+        [](OpenDialog& open) { QTest::keyClick(&open.dialog, Qt::Key_Escape); },
+        [](OpenDialog& open) { open.dialog.close(); },
+    };
+    for (const auto& closing : closings) {
+        const TempFolder folder;
+        folder.write("kolv.cfg", "--use-sound=no\r\n");
+        OpenDialog open(folder, "0.5");
+        open.clickBox(open.check(0));
+        open.clickBox(open.box("Check2"));
+        closing(open);
+        EXPECT_FALSE(open.dialog.isVisible());
+        EXPECT_EQ(open.dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(folder.read("kolv.cfg"), "--use-sound=no\r\n");
+        EXPECT_TRUE(open.settings.writeLog().empty());
+    }
+}
+
+TEST(FormConfig, EnterInANumberBoxAccepts)
+{
+    const TempFolder folder;
+    OpenDialog open(folder, "1.0");
+    open.typeInto(open.number(2), "11025");
+    QTest::keyClick(open.number(2), Qt::Key_Return);
+    EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
+    EXPECT_NE(folder.read("kolv.cfg").find("\r\n--sound-filter-cutoff=11025\r\n"),
+              std::string::npos);
+}
+
+TEST(FormConfig, LaterVersionsShowOnlySlowGeometryInTheFirstRow)
+{
+    const TempFolder folder;
+    folder.write("Kolv 0.9 Trainer.exe", "MZ");
+    OpenDialog open(folder, "1.02");
+    for (int i = 0; i < kCoreCheckCount; ++i)
+        EXPECT_EQ(open.check(i)->isVisible(), i <= 5 || i == 10) << i;
+    EXPECT_TRUE(open.number(2)->isVisible());
+    EXPECT_TRUE(open.number(4)->isVisible());
+    EXPECT_FALSE(open.number(8)->isVisible());
+    EXPECT_FALSE(open.number(11)->isVisible());
+    EXPECT_EQ(open.check(10)->text(), QStringLiteral("Use Slow Geometry"));
+    EXPECT_FALSE(open.check(10)->isChecked());
+    EXPECT_EQ(open.check(10)->y(), open.check(0)->y()) << "the top row";
+    EXPECT_GT(open.check(10)->x(), open.number(4)->x() + open.number(4)->width());
+    EXPECT_FALSE(open.box("Check3")->isVisible()) << "the trainer belongs to 0.9 only";
+}
+
+TEST(FormConfig, Version09WithTheTrainerShowsAutoStartTrainerInTheSecondRow)
+{
+    const TempFolder folder;
+    folder.write("Kolv 0.9 Trainer.exe", "MZ");
+    MemorySettingsStore settings;
+    settings.write(std::string(keys::StartTrainer.section), std::string(keys::StartTrainer.key), "1");
+    OpenDialog open(folder, "0.9", settings);
+    QCheckBox* trainer = open.box("Check3");
+    EXPECT_TRUE(trainer->isVisible());
+    EXPECT_EQ(trainer->text(), QStringLiteral("Auto Start Trainer"));
+    EXPECT_TRUE(trainer->isChecked());
+    EXPECT_EQ(trainer->y(), open.check(1)->y());
+    EXPECT_EQ(trainer->x(), open.check(10)->x());
+
+    open.clickBox(trainer);
+    open.click("Command1");
+    EXPECT_EQ(stored(open.settings, keys::StartTrainer), "0");
+
+    const TempFolder without;
+    OpenDialog bare(without, "0.9");
+    EXPECT_FALSE(bare.box("Check3")->isVisible());
+}
+
+// Presses "Reset to Default" and, once its menu is open, runs choose on it.
+std::optional<QPoint> pressResetAndThen(OpenDialog& open, const std::function<void(QMenu*)>& choose)
+{
+    std::optional<QPoint> menuAt;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        menuAt = menu->pos();
+        choose(menu);
+    });
+    open.click("Command4");
+    return menuAt;
+}
+
+TEST(FormConfig, ResetAppliesTheDefaultsAtOnceAndOffersThePresetsBelowTheButton)
+{
+    const TempFolder folder;
+    folder.write("kolv.cfg", "--use-interpreter=yes\r\n--use-sound=no\r\n--roms-directory=/x\r\n");
+    OpenDialog open(folder, "0.5");
+    EXPECT_TRUE(open.check(9)->isChecked());
+
+    const auto menuAt = pressResetAndThen(open, [](QMenu* menu) { menu->close(); });
+    ASSERT_TRUE(menuAt);
+    QPushButton* reset = open.button("Command4");
+    EXPECT_EQ(*menuAt, reset->mapToGlobal(QPoint(0, reset->height())));
+    EXPECT_FALSE(open.check(9)->isChecked()) << "dismissing the menu keeps the defaults";
+    EXPECT_TRUE(open.check(0)->isChecked());
+    EXPECT_EQ(open.path()->text(), QString::fromLocal8Bit(folder.path() + "roms"));
+
+    pressResetAndThen(open, [](QMenu* menu) {
+        const auto entries = menu->actions();
+        ASSERT_EQ(entries.size(), 2);
+        EXPECT_EQ(entries[0]->text(), QStringLiteral("Use Default Settings"));
+        EXPECT_EQ(entries[1]->text(), QStringLiteral("Strider 2 (USA) Settings"));
+        entries[1]->trigger();
+        menu->close();
+    });
+    EXPECT_TRUE(open.check(9)->isChecked());
+    EXPECT_FALSE(open.check(10)->isChecked());
+}
+
+TEST(FormConfig, StriderPresetTurnsSlowGeometryOnUnderLaterVersions)
+{
+    const TempFolder folder;
+    OpenDialog open(folder, "1.01");
+    pressResetAndThen(open, [](QMenu* menu) {
+        menu->findChild<QAction*>(QStringLiteral("mnuDefault_1"))->trigger();
+        menu->close();
+    });
+    EXPECT_TRUE(open.check(10)->isChecked());
+    open.click("Command1");
+    EXPECT_EQ(folder.read("kolv.cfg"),
+              startLines(folder) + "--sound-stereo-exciter=no\r\n--use-slow-geometry=yes\r\n");
+}
+
+TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
+{
+    const TempFolder folder;
+    OpenDialog open(folder, "0.5");
+    QString prompt;
+    QString answer = QStringLiteral("/media/Arcade Roms");
+    open.dialog.setFolderChooser([&](QWidget* owner, const QString& text) {
+        EXPECT_EQ(owner, &open.dialog);
+        prompt = text;
+        return answer;
+    });
+    open.click("Command3");
+    EXPECT_EQ(prompt, QStringLiteral("Select the desired folder:"));
+    EXPECT_EQ(open.path()->text(), answer);
+
+    answer.clear();
+    open.click("Command3");
+    EXPECT_EQ(open.path()->text(), QStringLiteral("/media/Arcade Roms"));
+}
+
+TEST(FormConfig, ControlsDoNotOverlapAndTheSizeIsFixed)
+{
+    for (const char* version : {"0.5", "0.9", "1.02"}) {
+        SCOPED_TRACE(version);
+        const TempFolder folder;
+        folder.write("Kolv 0.9 Trainer.exe", "MZ");
+        OpenDialog open(folder, version);
+        EXPECT_EQ(open.dialog.minimumSize(), open.dialog.maximumSize());
+        QList<QWidget*> shown;
+        for (QWidget* child : open.dialog.findChildren<QWidget*>()) {
+            if (child->isVisible() && child->parentWidget() == &open.dialog
+                && !qobject_cast<QMenu*>(child))
+                shown.append(child);
+        }
+        for (QWidget* widget : shown) {
+            EXPECT_TRUE(open.dialog.rect().contains(widget->geometry()))
+                << widget->objectName().toStdString();
+            for (QWidget* other : shown) {
+                if (other != widget) {
+                    EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
+                        << widget->objectName().toStdString() << " and "
+                        << other->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kolv::ui
