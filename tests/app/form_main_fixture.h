@@ -20,6 +20,14 @@
 #include <string>
 #include <vector>
 
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace kolv::test {
 
 struct Message {
