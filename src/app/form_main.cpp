@@ -144,6 +144,8 @@ void FormMain::applyStartUp(const StartupState& state)
         m_chkLog->setState(*state.logState);
 
     m_tmrImages->setInterval(state.shotInterval);
+    if (state.shotInterval == 0)
+        m_tmrImages->stop();  // 0 keeps the turn from running, also when it had just started
     m_mnuOptionBezel->setChecked(state.useBackground);
     m_mnuFileTrainer->setVisible(state.trainerVisible);
     if (state.startTrainer)

@@ -13,6 +13,8 @@ ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent) {}
 bool ScreenshotView::load(const std::string& path)
 {
     QImageReader reader(pathText(path));
+    // The content decides: a screenshot named .jpg may well be a GIF or a BMP.
+    reader.setDecideFormatFromContent(true);
     // Stretched to the area anyway: decoding at the area's size loses nothing that shows.
     const QSize area = size() * devicePixelRatioF();
     const QSize full = reader.size();
