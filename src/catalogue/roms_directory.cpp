@@ -12,12 +12,16 @@ constexpr std::string_view ConfigFileName = "kolv.cfg";
 constexpr std::string_view RomsKey = "roms-directory";
 
 // An empty value would otherwise make the root folder the roms folder; the core settings
-// dialog reads such a line as "no roms folder given", and so does the game list.
+// dialog reads such a line as "no roms folder given", and so does the game list. A relative
+// folder is taken from the emulator folder, where the emulator runs and resolves it, not from
+// wherever the front end happened to be started.
 std::string romsFolderOr(const std::optional<std::string>& value, const std::string& appPath)
 {
-    if (value && !value->empty())
-        return withTrailingSlash(*value);
-    return appPath + "roms/";
+    if (!value || value->empty())
+        return appPath + "roms/";
+    if (value->front() != '/')
+        return withTrailingSlash(appPath + *value);
+    return withTrailingSlash(*value);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace kolv {
 std::optional<std::string> romsDirectoryOfLine(std::string_view line);
 
 // The roms folder from kolv.cfg's text, ending with '/'. The first roms line decides; with
-// none, or with an empty value, it is appPath + "roms/".
+// none, or with an empty value, it is appPath + "roms/". A relative value is taken inside
+// appPath.
 std::string romsDirectoryFromConfig(std::string_view configText, const std::string& appPath);
 
 // The same from the kolv.cfg in appPath (read line by line, stopping at the roms line).

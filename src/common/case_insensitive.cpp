@@ -18,16 +18,22 @@ unsigned char foldAscii(char c)
     return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
+// A NUL byte would cut the name short in the system call and test another file.
+bool canNameAFile(const std::string& path)
+{
+    return !path.empty() && path.find('\0') == std::string::npos;
+}
+
 bool pathExists(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::exists(path, error);
+    return canNameAFile(path) && fs::exists(path, error);
 }
 
 bool folderExists(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::is_directory(path, error);
+    return canNameAFile(path) && fs::is_directory(path, error);
 }
 
 FolderEntry entryOf(const fs::directory_entry& entry)
@@ -93,8 +99,6 @@ FolderListing::FolderListing(const std::string& folder)
     m_readable = true;
     for (const fs::directory_iterator end; it != end; it.increment(error)) {
         m_entries.push_back(entryOf(*it));
-        if (error)
-            break;
     }
     m_index.reserve(m_entries.size());
     for (std::uint32_t i = 0; i < m_entries.size(); ++i)
@@ -131,7 +135,7 @@ std::optional<std::string> findPathIgnoringCase(const std::string& path)
 {
     if (pathExists(path))
         return path;
-    if (path.empty())
+    if (!canNameAFile(path))
         return std::nullopt;
     const auto components = componentsOf(path);
     std::string resolved = path.front() == '/' ? "/" : "";

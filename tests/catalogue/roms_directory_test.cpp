@@ -30,7 +30,10 @@ TEST(RomsDirectory, FromTheRomsLineOfKolvCfg)
         {"--roms-directory=/a//", "/a//"},
         {"--roms-directory=/Caf\xC3\x89", "/caf\xC3\x89/"},
         // A lone quote is not a pair of quotes.
-        {"--roms-directory=\"", "\"/"},
+        {"--roms-directory=\"", "/emu/\"/"},
+        // A relative folder lies in the emulator folder, where the emulator runs.
+        {"--roms-directory=Roms2", "/emu/roms2/"},
+        {"--roms-directory=\"../Shared Roms\"", "/emu/../shared roms/"},
         // Empty values would name the root folder; they leave the default.
         {"--roms-directory=", "/emu/roms/"},
         {"--roms-directory=  \"\"  ", "/emu/roms/"},

@@ -14,6 +14,7 @@
 namespace kolv {
 namespace {
 
+using namespace std::string_literals;
 using test::TempFolder;
 using ::testing::UnorderedElementsAre;
 
@@ -78,6 +79,17 @@ TEST(CaseInsensitivePath, EmptyPathFindsNothing)
 {
     EXPECT_EQ(findPathIgnoringCase(""), std::nullopt);
     EXPECT_FALSE(FileExistsIgnoringCase(""));
+}
+
+TEST_F(CaseFolder, NameWithANulByteFindsNothing)
+{
+    // Cut at the NUL, the name would be that of an existing archive.
+    const std::string withNul = folder / "Emu/Roms/SFEX.zip\0.txt"s;
+    EXPECT_EQ(findPathIgnoringCase(withNul), std::nullopt);
+    EXPECT_FALSE(FileExistsIgnoringCase(withNul));
+    FolderLookup roms(folder / "Emu/Roms/");
+    EXPECT_FALSE(roms.fileExists("SFEX.zip\0.txt"s));
+    EXPECT_FALSE(roms.fileExists("sfex.zip\0.txt"s));
 }
 
 TEST_F(CaseFolder, FileExistsNeedsAFileLongerThanZero)
