@@ -30,9 +30,10 @@ protected:
         // Two names that differ only in case: an empty one and one with content.
         folder.write("Emu/Roms/dup.zip", "");
         folder.write("Emu/Roms/DUP.zip", "zip");
-        // A file and a folder whose names differ only in case.
-        folder.write("Emu/Data", "a file");
-        folder.write("Emu/DATA/x.txt", "x");
+        // A file and a folder whose names differ only in case; the file comes first in byte
+        // order.
+        folder.write("Emu/DATA", "a file");
+        folder.write("Emu/Data/x.txt", "x");
         folder.write("Emu/Jeux-\xC3\xA9/a.txt", "a");
     }
 
@@ -56,7 +57,7 @@ TEST_F(CaseFolder, FindsThePathLetterCaseAside)
         {"Emu/Roms/dup.zip", "Emu/Roms/dup.zip"},
         {"emu/roms/Dup.zip", "Emu/Roms/DUP.zip"},
         // A folder on the way is matched only by a folder.
-        {"emu/data/x.txt", "Emu/DATA/x.txt"},
+        {"emu/data/x.txt", "Emu/Data/x.txt"},
         {"emu/data", "Emu/DATA"},
         // Bytes beyond ASCII must match exactly.
         {"emu/jeux-\xC3\xA9/A.TXT", "Emu/Jeux-\xC3\xA9/a.txt"},
@@ -161,7 +162,7 @@ TEST_F(CaseFolder, LookupInAFolderWhoseCaseIsWrong)
     EXPECT_TRUE(roms.fileExists("Sfex.Zip"));
     EXPECT_FALSE(roms.fileExists("empty.zip"));
     EXPECT_FALSE(roms.fileExists("folder.zip"));
-    EXPECT_TRUE(roms.fileExists("../data/x.txt"));
+    EXPECT_TRUE(roms.fileExists("../DATA/x.txt"));
 }
 
 TEST_F(CaseFolder, LookupTriesTheExactNameBeforeListing)
