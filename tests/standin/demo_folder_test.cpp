@@ -77,18 +77,26 @@ std::tm localDay(int year, int month, int day)
     return moment;
 }
 
+// The folder maker copies the stand-in's bytes; for the layout any short file will do, and it
+// fits every version whatever the build.
+std::string smallStandin(const test::TempFolder& temp)
+{
+    return temp.write("standin/kolv-standin", "stand-in program\n");
+}
+
 TEST(DemoFolder, FrontEndFindsEveryPartForEachVersion)
 {
     for (const std::string version : {"0.5", "0.9", "1.0", "1.01", "1.02"}) {
         SCOPED_TRACE(version);
         const test::TempFolder temp;
         const std::string root = temp.path() + "emu/";
-        const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", version, KOLV_STANDIN_PROGRAM});
+        const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", version, smallStandin(temp)});
         ASSERT_TRUE(outcome.made) << outcome.problem;
 
         const std::string exe = root + std::string(files::Emulator);
         EXPECT_EQ(detectVersion(exe), version);
         EXPECT_NE(fs::status(exe).permissions() & fs::perms::owner_exec, fs::perms::none);
+        EXPECT_TRUE(ReadWholeFile(exe).starts_with("stand-in program\n"));
         EXPECT_TRUE(IsOglRenderer(root + std::string(files::OglPlugin)));
         EXPECT_TRUE(IsGlideRenderer(root + std::string(files::GlidePlugin)));
         const std::string renderer = root + std::string(files::Renderer);
@@ -107,8 +115,23 @@ TEST(DemoFolder, FrontEndFindsEveryPartForEachVersion)
         EXPECT_EQ(ReadWholeFile(root + std::string(files::GameList)), games.gameList);
         EXPECT_TRUE(fs::is_directory(root + "cfg"));
         EXPECT_TRUE(fs::is_empty(root + "cfg"));
+    }
+}
 
-        // The copied stand-in plays the version its length says.
+// The real stand-in, padded (and stripped where needed), plays the version its length says.
+// A build with sanitizers makes a program too long for every version but "0.9".
+TEST(DemoFolder, CopiedStandinPlaysItsVersion)
+{
+    for (const std::string version : {"0.9", "0.5", "1.0", "1.01", "1.02"}) {
+        SCOPED_TRACE(version);
+        const test::TempFolder temp;
+        const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", version, KOLV_STANDIN_PROGRAM});
+        if (!outcome.made && holds(outcome.problem, "even when stripped"))
+            GTEST_SKIP() << "kolv-standin of this build cannot fit version " << version << ": "
+                         << outcome.problem;
+        ASSERT_TRUE(outcome.made) << outcome.problem;
+
+        const std::string exe = temp.path() + "emu/" + std::string(files::Emulator);
         const int last = standin::catalogueSize(version);
         const Finished good = runProgram(exe, {QString::number(last)});
         EXPECT_EQ(good.exitCode, 0) << good.out;
@@ -126,7 +149,7 @@ TEST(DemoFolder, RefusesAFolderThatLeadsOutside)
     const test::TempFolder outside;
     fs::create_directories(temp.path() + "emu");
     fs::create_directory_symlink(outside.path(), temp.path() + "emu/roms");
-    const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", "1.02", KOLV_STANDIN_PROGRAM});
+    const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", "1.02", smallStandin(temp)});
     EXPECT_FALSE(outcome.made);
     EXPECT_TRUE(holds(outcome.problem, "roms/ exists and is not a folder of its own")) << outcome.problem;
     EXPECT_TRUE(fs::is_empty(outside.path()));
@@ -140,7 +163,7 @@ TEST(DemoFolder, ReplacesALinkedFileInsteadOfWritingThroughIt)
     temp.makeFolder("emu");
     fs::create_symlink(victim, temp.path() + "emu/Kolv.exe");
     fs::create_symlink(victim, temp.path() + "emu/gamelist.txt");
-    const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", "1.0", KOLV_STANDIN_PROGRAM});
+    const DemoOutcome outcome = makeDemoFolder({temp.path() + "emu", "1.0", smallStandin(temp)});
     ASSERT_TRUE(outcome.made) << outcome.problem;
     EXPECT_EQ(outside.read("victim"), "keep");
     EXPECT_FALSE(fs::is_symlink(temp.path() + "emu/Kolv.exe"));
@@ -179,11 +202,14 @@ TEST(DemoFolder, ProgramTakesItsArgumentsAndFindsTheStandinBesideIt)
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(holds(usage.err, "usage: kolv-demo FOLDER")) << usage.err;
 
+    // Version 0.9 takes the stand-in of any build as it is.
     const Finished made = runProgram(KOLV_DEMO_PROGRAM, {QString::fromStdString(temp.path() + "emu"),
-                                                         QStringLiteral("--version=1.01")});
+                                                         QStringLiteral("--version=0.9")});
     EXPECT_EQ(made.exitCode, 0) << made.err;
     EXPECT_TRUE(holds(made.out, "ready in")) << made.out;
-    EXPECT_EQ(detectVersion(temp.path() + "emu/Kolv.exe"), "1.01");
+    const std::string exe = temp.path() + "emu/Kolv.exe";
+    EXPECT_EQ(ReadWholeFile(exe).substr(0, 4), "\x7f" "ELF");
+    EXPECT_EQ(detectVersion(exe), "0.9");
 }
 
 }  // namespace
