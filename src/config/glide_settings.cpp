@@ -40,6 +40,11 @@ void GlideSettings::setBoxTicked(GlideBox which, bool ticked)
     m_boxes[index(which)] = ticked ? BoxState::Ticked : BoxState::Clear;
 }
 
+void GlideSettings::clickBox(GlideBox which)
+{
+    setBoxTicked(which, box(which) != BoxState::Ticked);
+}
+
 void GlideSettings::chooseOffScreenDrawing(int position)
 {
     if (isListChoice(position, kGlideOffScreenModes.size()))

@@ -76,8 +76,10 @@ public:
     void chooseResolution(int position);
     void setFilteringMark(bool on) { m_filteringMark = on; }
     void chooseFiltering(int position);
-    // The user only ticks or clears.
     void setBoxTicked(GlideBox which, bool ticked);
+    // A click ticks a clear box and clears a ticked one. The user never makes a box grey; a
+    // grey box, which only a file brings, becomes ticked.
+    void clickBox(GlideBox which);
     void setFrameRateMark(bool on) { m_frameRateMark = on; }
     // The text as the box holds it. Editing it leaves "Frame Rate Manual:" as it is: the
     // dialog's only self-ticking control is the resolution list.

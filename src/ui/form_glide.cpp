@@ -50,8 +50,7 @@ QComboBox* makeList(QWidget* parent, const char* name,
 
 void showBox(QCheckBox* check, BoxState state)
 {
-    // The grey state comes only from a file; once the box leaves it, a click only ticks or
-    // clears again.
+    // Only a grey box is three-state, so that the box itself never offers the grey state.
     check->setTristate(state == BoxState::Grey);
     check->setCheckState(state == BoxState::Grey     ? Qt::PartiallyChecked
                          : state == BoxState::Ticked ? Qt::Checked
@@ -173,8 +172,9 @@ void FormGlide::connectControls()
         refresh();
     });
     for (std::size_t b = 0; b < kGlideBoxCount; ++b) {
-        connect(m_check[kFirstFeatureBox + b], &QCheckBox::clicked, this, [this, b](bool on) {
-            m_settings.setBoxTicked(static_cast<GlideBox>(b), on);
+        // The box's own next state is not used: the model decides what a click does.
+        connect(m_check[kFirstFeatureBox + b], &QCheckBox::clicked, this, [this, b] {
+            m_settings.clickBox(static_cast<GlideBox>(b));
             refresh();
         });
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kolv {
 namespace {
 
@@ -90,13 +92,25 @@ TEST(GlideSettings, PositionsOutsideAListAreIgnored)
     EXPECT_EQ(s.offScreenDrawing(), kNoSelection);
 }
 
-TEST(GlideSettings, TheUserTicksOrClearsAGreyBox)
+TEST(GlideSettings, AClickTicksOrClearsABoxAndTicksAGreyOne)
 {
-    for (const bool ticked : {false, true}) {
-        GlideSettings s;
-        s.setBoxState(GlideBox::FrameLimitation, BoxState::Grey);
-        s.setBoxTicked(GlideBox::FrameLimitation, ticked);
-        EXPECT_EQ(s.box(GlideBox::FrameLimitation), ticked ? BoxState::Ticked : BoxState::Clear);
+    const std::pair<BoxState, BoxState> cases[] = {
+        {BoxState::Clear, BoxState::Ticked},
+        {BoxState::Ticked, BoxState::Clear},
+        {BoxState::Grey, BoxState::Ticked},
+    };
+    for (const auto& [before, after] : cases) {
+        for (const GlideBox b : kAllBoxes) {
+            GlideSettings s;
+            s.setBoxState(b, before);
+            s.clickBox(b);
+            EXPECT_EQ(s.box(b), after) << static_cast<int>(b);
+            for (const GlideBox other : kAllBoxes) {
+                if (other != b) {
+                    EXPECT_EQ(s.box(other), GlideSettings().box(other));
+                }
+            }
+        }
     }
 }
 
