@@ -47,12 +47,18 @@ void keepPermissionsOf(const std::string& target, const std::string& tempPath)
         fs::permissions(tempPath, status.permissions(), error);
 }
 
+// A path with a NUL byte in it names no file: the system would see only the part before it.
+bool unusable(const std::string& path)
+{
+    return path.empty() || path.find('\0') != std::string::npos;
+}
+
 }  // namespace
 
 std::optional<std::uintmax_t> fileLength(const std::string& path)
 {
     std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error))
+    if (unusable(path) || !fs::is_regular_file(path, error))
         return std::nullopt;
     const auto length = fs::file_size(path, error);
     if (error)
@@ -69,7 +75,7 @@ bool FileExists(const std::string& path)
 bool FolderExists(const std::string& path)
 {
     std::error_code error;
-    return !path.empty() && fs::exists(path, error);
+    return !unusable(path) && fs::exists(path, error);
 }
 
 std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
@@ -91,6 +97,8 @@ std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes)
 {
+    if (unusable(path))
+        return false;
     std::string tempPath;
     FileHandle file = createTemporaryBeside(path, tempPath);
     if (!file)
@@ -127,6 +135,8 @@ bool copyFileAtomic(const std::string& from, const std::string& to)
 std::optional<std::tm> modificationTimeLocal(const std::string& path)
 {
     std::error_code error;
+    if (unusable(path))
+        return std::nullopt;
     const auto written = fs::last_write_time(path, error);
     if (error)
         return std::nullopt;
@@ -141,6 +151,8 @@ std::optional<std::tm> modificationTimeLocal(const std::string& path)
 
 bool removeFile(const std::string& path)
 {
+    if (unusable(path))
+        return true;  // names no file, so there is nothing to delete
     std::error_code error;
     fs::remove(path, error);
     return !fs::exists(fs::symlink_status(path, error));

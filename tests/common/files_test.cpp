@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace kolv {
 namespace {
 
@@ -29,6 +27,19 @@ TEST(FileExists, CountsOnlyRegularFilesWithContent)
     for (const auto& [name, present] : cases)
         EXPECT_EQ(FileExists(emu / name), present) << name;
     EXPECT_FALSE(FileExists(""));
+}
+
+TEST(FilePaths, ANulByteNamesNoFile)
+{
+    TempFolder emu;
+    emu.write("kolv.cfg", "x");
+    const std::string cut = emu / "kolv.cfg" + std::string(1, '\0') + "junk";
+    EXPECT_FALSE(FileExists(cut));
+    EXPECT_FALSE(FolderExists(cut));
+    EXPECT_FALSE(writeFileAtomic(cut, "new"));
+    EXPECT_FALSE(modificationTimeLocal(cut));
+    removeFile(cut);
+    EXPECT_EQ(emu.read("kolv.cfg"), "x");
 }
 
 TEST(ReadWholeFile, ReturnsBytesUpToTheLimit)
@@ -53,15 +64,13 @@ TEST(WriteFileAtomic, ReplacesTheWholeFileAndKeepsItsPermissions)
     EXPECT_EQ(std::distance(fs::directory_iterator(emu.path()), fs::directory_iterator()), 1);
 }
 
-TEST(WriteFileAtomic, AFailedWriteLeavesTheOldFileAndNoTemporaryFile)
+TEST(WriteFileAtomic, AFailedReplaceLeavesTheTargetAndNoTemporaryFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
+    // A folder in the target's place cannot be replaced by a file, whoever runs the test.
     TempFolder emu;
-    emu.write("cfg/kolv.cfg", "old");
-    fs::permissions(emu / "cfg", fs::perms::owner_read | fs::perms::owner_exec);
+    emu.write("cfg/kolv.cfg/inside", "old");
     EXPECT_FALSE(writeFileAtomic(emu / "cfg/kolv.cfg", "new"));
-    EXPECT_EQ(emu.read("cfg/kolv.cfg"), "old");
+    EXPECT_EQ(emu.read("cfg/kolv.cfg/inside"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(emu / "cfg"), fs::directory_iterator()), 1);
 }
 
