@@ -70,8 +70,10 @@ private:
     // Handles the head at index and returns the index of the next line to read.
     std::size_t sectionHead(std::string_view head, std::size_t index)
     {
-        if (!equalsIgnoreCase(head, "[combos]"))
-            return setSection(head, &equalsIgnoreCase), index + 1;
+        if (!equalsIgnoreCase(head, "[combos]")) {
+            setSection(head, equalsIgnoreCase);
+            return index + 1;
+        }
         // The head that ends a [combos] block is taken exactly as written (case and blanks
         // count), and may open another block.
         do {

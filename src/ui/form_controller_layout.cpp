@@ -1,0 +1,294 @@
+// The controls of the controller dialog and where they stand, in twips of the original
+// 6630 x 3750 client area.
+
+#include "ui/form_controller.h"
+
+#include "input/layouts.h"
+#include "ui/twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kolv::ui {
+namespace {
+
+constexpr int kClientWidth = 6630;
+constexpr int kClientHeight = 3750;
+constexpr int kSelectorHeight = 300;
+constexpr int kLabelHeight = 195;
+
+const QColor kTopRowColour(234, 247, 244);
+const QColor kCrossColour(255, 255, 192);
+const QColor kButtonKeyColour(192, 192, 255);
+const QColor kToggleColour(128, 255, 128);
+const QColor kCombosButtonColour(192, 255, 192);
+const QColor kHelpColour(255, 255, 128);
+const QColor kComboKeysColour(255, 255, 192);
+
+// Captions beside the auto-fire boxes of btn1 to btn13.
+constexpr std::array<const char*, ControllerSettings::kButtonCount> kButtonCaptions = {
+    "weak punch", "middle punch", "fierce punch", "weak kick", "middle kick", "fierce kick",
+    "button 7",   "button 8",     "Left punch",   "Right Punch", "kick",      "block", ""};
+
+constexpr std::array<const char*, 4> kTopCaptions = {"Coin 1", "Test", "Service", "Start 1"};
+
+// The controller configurator's author and home page.
+constexpr const char* kCreditsText = "Kolv Controller Configurator (c) 2003 Pellmar";
+constexpr const char* kCreditsAddress = "https://pellmar.example.org/";
+
+QString arrayName(const char* name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}
+
+void colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QFont arial(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const char* caption, QRect place)
+{
+    auto* result = new QLabel(QLatin1String(caption), parent);
+    result->setObjectName(name);
+    result->setGeometry(place);
+    return result;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const char* caption, QRect place)
+{
+    auto* result = new QPushButton(QLatin1String(caption), parent);
+    result->setObjectName(name);
+    result->setGeometry(place);
+    // Enter belongs to "Accept" alone, whichever button has the focus.
+    result->setAutoDefault(false);
+    return result;
+}
+
+QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& background)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(arrayName("cmbKey", index));
+    box->setGeometry(place);
+    box->setFont(arial(6.75));
+    for (const KeyEntry& entry : keyList())
+        box->addItem(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    box->setMaxVisibleItems(20);
+    colour(box, background);
+    const std::string_view fileKey = controlFileKey(index);
+    if (!fileKey.empty())
+        box->setToolTip(QString::fromLatin1(fileKey.data(), static_cast<qsizetype>(fileKey.size())));
+    return box;
+}
+
+QPlainTextEdit* textBox(QWidget* parent, const char* name, QRect place, const QColor& background)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    colour(box, background);
+    return box;
+}
+
+}  // namespace
+
+void FormController::buildMainPage()
+{
+    setWindowTitle(QStringLiteral("Pellmar's Kolv Controller Configurator"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    setModal(true);
+    // The original measures were laid out for the classic 8-point dialog font.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8.25);
+    setFont(dialogFont);
+    buildKeyRows();
+    buildButtonRows();
+    buildBottom();
+    buildCombosPage();
+}
+
+void FormController::buildKeyRows()
+{
+    for (int i = 0; i < 4; ++i) {
+        const int left = 60 + i * 1095;
+        label(this, arrayName("lblKey", i), kTopCaptions[static_cast<std::size_t>(i)],
+              twipsRect(left, 30, 1050, kLabelHeight));
+        m_keys[static_cast<std::size_t>(i)] =
+            selector(this, i, twipsRect(left, 225, 1050, kSelectorHeight), kTopRowColour);
+    }
+    m_playerGroup = new QButtonGroup(this);
+    const std::array<const char*, 2> playerCaptions = {"Player&1", "Player &2"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
+                              twipsRect(4500 + i * 1040, 30, 1000, kSelectorHeight));
+        option->setCheckable(true);
+        m_playerGroup->addButton(option, i);
+        m_players[static_cast<std::size_t>(i)] = option;
+    }
+    label(this, arrayName("lblKey", 4), "Direction / Arrows", twipsRect(4500, 360, 2040, kLabelHeight))
+        ->setAlignment(Qt::AlignHCenter);
+    // The direction cross: up on top, left and right beside each other, down below.
+    const std::array<std::pair<int, QRect>, 4> cross = {{
+        {7, twipsRect(5020, 555, 1000, kSelectorHeight)},
+        {5, twipsRect(4500, 855, 1000, kSelectorHeight)},
+        {4, twipsRect(5540, 855, 1000, kSelectorHeight)},
+        {6, twipsRect(5020, 1155, 1000, kSelectorHeight)},
+    }};
+    for (const auto& [index, place] : cross)
+        m_keys[static_cast<std::size_t>(index)] = selector(this, index, place, kCrossColour);
+}
+
+void FormController::buildButtonRows()
+{
+    // btn1 to btn3 beside the cross, btn4 to btn8 and btn9 to btn13 across the dialog.
+    constexpr std::array<int, 3> kRowTops = {600, 1470, 2040};
+    const auto place = [&](int button) {
+        const int row = button < 3 ? 0 : (button < 8 ? 1 : 2);
+        const int column = button < 3 ? button : (button < 8 ? button - 3 : button - 8);
+        const int width = row == 0 ? 1400 : 1140;
+        return std::pair{60 + column * (width + 50), kRowTops[static_cast<std::size_t>(row)]};
+    };
+    for (int b = 0; b < ControllerSettings::kButtonCount; ++b) {
+        const auto [left, top] = place(b);
+        const int width = b < 3 ? 1400 : 1140;
+        auto* toggle = button(this, arrayName("Check1", b), "", twipsRect(left, top + 15, 180, 180));
+        toggle->setCheckable(true);
+        toggle->setFont(arial(6));
+        colour(toggle, kToggleColour);
+        m_autoFire[static_cast<std::size_t>(b)] = toggle;
+        auto* caption = label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],
+                              twipsRect(left + 210, top, width - 210, kLabelHeight + 15));
+        caption->setFont(arial(6.75));
+        caption->installEventFilter(this);
+        m_autoCaptions[static_cast<std::size_t>(b)] = caption;
+        m_keys[static_cast<std::size_t>(8 + b)] =
+            selector(this, 8 + b, twipsRect(left, top + 210, width, kSelectorHeight), kButtonKeyColour);
+    }
+    const auto [btn11Left, rowTop] = place(10);
+    const int underRow = rowTop + 210 + kSelectorHeight + 15;
+    m_soulEdge = button(this, QStringLiteral("btnSoulEdge"), "Soul Edge",
+                        twipsRect(btn11Left, underRow, 1140, 270));
+    m_soulEdge->setFont(arial(6.75));
+    const int btn12Left = place(11).first;
+    auto* tekken = label(this, arrayName("lblKey", 7), "Right kick - (Tekken) - Left kick",
+                         twipsRect(btn12Left, underRow, 2 * 1140 + 50, kLabelHeight));
+    tekken->setAlignment(Qt::AlignHCenter);
+    tekken->setFont(arial(6.75));
+    const int btn13Right = place(12).first + 1140;
+    m_combos = button(this, QStringLiteral("btnCombos"), "&Combos",
+                      twipsRect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100, kSelectorHeight));
+    colour(m_combos, kCombosButtonColour);
+    m_combos->setFont(arial(6.75));
+}
+
+void FormController::buildBottom()
+{
+    const std::array<std::pair<QCheckBox**, const char*>, 3> checks = {{
+        {&m_kaillera, "Use Kaillera"}, {&m_autoFireAll, "Auto Fire All"}, {&m_directX, "Use DirectX"}}};
+    const std::array<const char*, 3> names = {"chkKaillera", "chkAutoFire", "chkDirectX"};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        auto* box = new QCheckBox(QLatin1String(checks[i].second), this);
+        box->setObjectName(QLatin1String(names[i]));
+        box->setGeometry(twipsRect(60 + static_cast<int>(i) * 1400, 2890, 1350, 255));
+        *checks[i].first = box;
+    }
+    m_accept = button(this, QStringLiteral("btnOK"), "Accept", twipsRect(4560, 2860, 970, 300));
+    m_accept->setDefault(true);
+    m_close = button(this, QStringLiteral("btnClose"), "Close", twipsRect(5600, 2860, 970, 300));
+
+    label(this, QStringLiteral("Label5"), "Layouts:", twipsRect(60, 3225, 700, kLabelHeight));
+    for (int slot = 0; slot < kLayoutCount; ++slot) {
+        const int layout = kLayoutVisualOrder[static_cast<std::size_t>(slot)];
+        auto* preset = button(this, arrayName("btnDefault", layout),
+                              kLayoutCaptions[static_cast<std::size_t>(layout)].data(),
+                              twipsRect(800 + slot * 1150, 3180, 1100, 285));
+        colour(preset, Qt::white);
+        m_layouts[static_cast<std::size_t>(layout)] = preset;
+    }
+
+    m_credits = label(this, arrayName("lblCredits", 0), kCreditsText,
+                      twipsRect(0, 3480, kClientWidth, kClientHeight - 3480));
+    m_credits->setAlignment(Qt::AlignCenter);
+    m_credits->setToolTip(QLatin1String(kCreditsAddress));
+    m_credits->setCursor(Qt::PointingHandCursor);
+    QFont underlined = m_credits->font();
+    underlined.setUnderline(true);
+    m_credits->setFont(underlined);
+    QPalette palette = m_credits->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    m_credits->setPalette(palette);
+    m_credits->setAutoFillBackground(true);
+    m_credits->installEventFilter(this);
+}
+
+void FormController::buildCombosPage()
+{
+    // Laid over the key area; the check boxes, Accept and Close, the layout buttons and the
+    // credits line stay visible below it.
+    m_combosPage = new QFrame(this);
+    m_combosPage->setObjectName(QStringLiteral("frmCombos"));
+    m_combosPage->setFrameShape(QFrame::NoFrame);
+    m_combosPage->setGeometry(twipsRect(0, 0, kClientWidth, 2850));
+    m_combosPage->setAutoFillBackground(true);
+    QWidget* page = m_combosPage;
+
+    label(page, QStringLiteral("Label4"), "Defined Combos:", twipsRect(60, 30, 2900, kLabelHeight));
+    m_definitions = textBox(page, "txtCombos", twipsRect(60, 225, 3000, 2550), kButtonKeyColour);
+    m_definitions->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_definitions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_definitions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_help = button(page, QStringLiteral("btnComboHlp"), "?", twipsRect(3100, 225, 300, 300));
+    colour(m_help, kHelpColour);
+
+    label(page, QStringLiteral("Label3"), "Player ComboID  Assign to Button",
+          twipsRect(3480, 30, 3090, kLabelHeight))
+        ->setFont(arial(6.75));
+    m_comboPlayer = new QComboBox(page);
+    m_comboPlayer->setObjectName(QStringLiteral("cmbPlayer"));
+    m_comboPlayer->setGeometry(twipsRect(3480, 225, 520, kSelectorHeight));
+    m_comboPlayer->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    m_comboId = new QComboBox(page);
+    m_comboId->setObjectName(QStringLiteral("cmbCID"));
+    m_comboId->setGeometry(twipsRect(4040, 225, 600, kSelectorHeight));
+    for (int id = 1; id <= kComboCount; ++id)
+        m_comboId->addItem(QString::number(id));
+    m_keys[kComboKeySelector] = selector(page, kComboKeySelector, twipsRect(4680, 225, 1150, kSelectorHeight),
+                                         kButtonKeyColour);
+    m_add = button(page, QStringLiteral("btnAdd"), "&Add", twipsRect(5870, 225, 700, kSelectorHeight));
+
+    const std::array<const char*, 2> captions = {"Player 1: Combos", "Player 2: Combos"};
+    const std::array<const char*, 2> names = {"txtCombo_0", "txtCombo_1"};
+    for (int p = 0; p < 2; ++p) {
+        const int left = 3480 + p * 1560;
+        label(page, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
+              captions[static_cast<std::size_t>(p)],
+              twipsRect(left, 600, 1500, kLabelHeight));
+        auto* keys = textBox(page, names[static_cast<std::size_t>(p)], twipsRect(left, 795, 1530, 1605),
+                             kComboKeysColour);
+        keys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_comboKeys[static_cast<std::size_t>(p)] = keys;
+    }
+    m_back = button(page, QStringLiteral("btnBack"), "<< &Back", twipsRect(3480, 2475, 1100, 300));
+    m_combosPage->hide();
+}
+
+}  // namespace kolv::ui
