@@ -31,21 +31,26 @@ TEST(StandinOptions, ReadsTheTwoVariables)
 
 TEST(StandinOptions, UnusableValueIsIgnoredWithAWarning)
 {
-    const StandinOptions options = optionsFrom(
-        {{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"}, {"KOLV_STANDIN_FLOOD_BYTES", "-5"}});
+    const StandinOptions options
+        = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"}, {"KOLV_STANDIN_FLOOD_BYTES", "-5"}});
     EXPECT_EQ(options.exitAfterMs, std::nullopt);
     EXPECT_EQ(options.floodBytes, 0u);
-    EXPECT_NE(options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"),
-              std::string::npos);
+    EXPECT_NE(
+        options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"), std::string::npos);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_FLOOD_BYTES ignored: '-5'"), std::string::npos);
 }
 
 TEST(StandinOptions, CountIsDecimalDigitsOnly)
 {
     const std::vector<std::pair<std::string, std::optional<std::uint64_t>>> cases = {
-        {"0", 0u}, {"250", 250u}, {"18446744073709551615", 18446744073709551615u},
-        {"18446744073709551616", std::nullopt}, {"", std::nullopt}, {"1e3", std::nullopt},
-        {" 5", std::nullopt}, {"5ms", std::nullopt},
+        {"0", 0u},
+        {"250", 250u},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},
+        {"", std::nullopt},
+        {"1e3", std::nullopt},
+        {" 5", std::nullopt},
+        {"5ms", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(parseCount(text), expected) << "'" << text << "'";

@@ -122,23 +122,25 @@ TEST_F(StandinProgram, StopsWithAnErrorForWhatItCannotRun)
 TEST_F(StandinProgram, UnreadableFileIsReportedAndTheGameRuns)
 {
     const Finished run = runStandin({"1", "--use-config-file=" + m_folder / "missing.cfg"},
-                                    environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}}));
+        environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}}));
     ASSERT_TRUE(run.inTime);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(holds(run.out, "ERROR: cannot read the core file '" + m_folder / "missing.cfg" + "'\n"));
+    EXPECT_TRUE(
+        holds(run.out, "ERROR: cannot read the core file '" + m_folder / "missing.cfg" + "'\n"));
     EXPECT_TRUE(holds(run.out, "Running game 1.\n"));
 }
 
 TEST_F(StandinProgram, FloodComesFirstThenTheReport)
 {
     constexpr std::size_t kFlood = 200000;
-    const Finished run = runStandin(
-        {"1"}, environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}, {"KOLV_STANDIN_FLOOD_BYTES", "200000"}}));
+    const Finished run = runStandin({"1"},
+        environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}, {"KOLV_STANDIN_FLOOD_BYTES", "200000"}}));
     ASSERT_TRUE(run.inTime);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GT(run.out.size(), kFlood);
     EXPECT_EQ(run.out.substr(0, kFlood), floodText(0, kFlood));
-    EXPECT_TRUE(run.out.substr(kFlood).starts_with("Kolv") || run.out.substr(kFlood).starts_with("KoLv"));
+    EXPECT_TRUE(
+        run.out.substr(kFlood).starts_with("Kolv") || run.out.substr(kFlood).starts_with("KoLv"));
     EXPECT_FALSE(holds(run.out, "ERROR"));
 }
 
@@ -151,13 +153,14 @@ TEST_F(StandinProgram, ReportArrivesWhileTheWindowIsOpenAndTheTimerEndsIt)
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral(KOLV_STANDIN_PROGRAM),
-                  arguments({"2", "--use-renderer-cfg-file=" + m_renderer}));
+        arguments({"2", "--use-renderer-cfg-file=" + m_renderer}));
     ASSERT_TRUE(process.waitForStarted(kTimeoutMs));
     std::string out;
     // The window stays at least 3000 ms after the report, so a report flushed at once is
     // seen while the program still runs.
     bool seenWhileRunning = false;
-    while (!seenWhileRunning && process.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
+    while (
+        !seenWhileRunning && process.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
         process.waitForReadyRead(100);
         out += process.readAllStandardOutput().toStdString();
         seenWhileRunning = holds(out, "Running game 2.\n") && process.state() == QProcess::Running;

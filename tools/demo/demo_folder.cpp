@@ -39,16 +39,15 @@ bool setModified(const std::string& path, std::tm moment)
     if (seconds == static_cast<std::time_t>(-1))
         return false;
     std::error_code error;
-    fs::last_write_time(path, std::chrono::file_clock::from_sys(
-                                  std::chrono::system_clock::from_time_t(seconds)),
-                        error);
+    fs::last_write_time(path,
+        std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)), error);
     return !error;
 }
 
 class FolderMaker {
 public:
     explicit FolderMaker(const DemoRequest& request)
-        : m_request(request), m_root(withTrailingSlash(request.folder))
+          : m_request(request), m_root(withTrailingSlash(request.folder))
     {
     }
 
@@ -95,7 +94,8 @@ private:
 
     bool writeFile(const std::string& relative, std::string_view bytes)
     {
-        return writeFileAtomic(m_root + relative, bytes) || fail("cannot write " + m_root + relative);
+        return writeFileAtomic(m_root + relative, bytes)
+               || fail("cannot write " + m_root + relative);
     }
 
     // The stand-in's bytes, stripped of symbols when they are longer than the version allows.
@@ -109,8 +109,7 @@ private:
             return true;
         const std::string temporary = m_root + std::string(kStripTemporary);
         removeFile(temporary);
-        const int status = QProcess::execute(
-            QStringLiteral("strip"),
+        const int status = QProcess::execute(QStringLiteral("strip"),
             {QStringLiteral("-o"), local8(temporary), local8(m_request.standin)});
         bytes = ReadWholeFile(temporary);
         removeFile(temporary);
@@ -130,8 +129,8 @@ private:
         const std::uintmax_t length = emulatorLength(m_request.version, bytes.size());
         if (bytes.size() > length)
             return fail("the stand-in is " + std::to_string(bytes.size())
-                        + " bytes even when stripped, but Kolv.exe of version "
-                        + m_request.version + " must be " + std::to_string(length)
+                        + " bytes even when stripped, but Kolv.exe of version " + m_request.version
+                        + " must be " + std::to_string(length)
                         + " bytes; build kolv-standin smaller (for instance without sanitizers)");
         bytes.resize(static_cast<std::size_t>(length), '\0');
         const std::string name(files::Emulator);
@@ -139,8 +138,8 @@ private:
             return false;
         std::error_code error;
         fs::permissions(m_root + name,
-                        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                        fs::perm_options::add, error);
+            fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+            fs::perm_options::add, error);
         if (error)
             return fail("cannot make " + m_root + name + " executable");
         if (const auto moment = emulatorModified(m_request.version);
@@ -154,8 +153,8 @@ private:
     bool makePlugins()
     {
         for (const PluginFile& plugin : pluginFiles()) {
-            const std::string_view identity =
-                plugin.name == files::Renderer ? files::D3dPlugin : plugin.name;
+            const std::string_view identity
+                = plugin.name == files::Renderer ? files::D3dPlugin : plugin.name;
             if (!writeFile(std::string(plugin.name), pluginBytes(identity, plugin.length)))
                 return false;
             note(std::string(plugin.name) + ": " + std::to_string(plugin.length) + " bytes");
@@ -175,10 +174,12 @@ private:
 
     bool makeShot(const std::string& relative, const std::string& name, int index, int count)
     {
-        const QByteArray jpeg = jpegBytes(drawScreenshot(QString::fromStdString(name), index, count));
+        const QByteArray jpeg
+            = jpegBytes(drawScreenshot(QString::fromStdString(name), index, count));
         if (jpeg.isEmpty())
             return fail("cannot encode a JPEG picture (is Qt's JPEG plug-in installed?)");
-        return writeFile(relative, std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
+        return writeFile(
+            relative, std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
     }
 
     bool makeShots(const DemoShots& shots)
@@ -190,7 +191,7 @@ private:
             return false;
         for (int index = 1; index <= shots.pictures; ++index) {
             if (!makeShot(folder + shots.name + "-" + std::to_string(index) + ".jpg", shots.name,
-                          index, shots.pictures))
+                    index, shots.pictures))
                 return false;
         }
         return true;

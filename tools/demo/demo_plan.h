@@ -44,7 +44,7 @@ struct DemoShots {
 struct DemoGames {
     std::vector<std::string> archives;  // romset names; each becomes roms/name.zip
     std::vector<DemoShots> shots;
-    std::string gameList;               // the text of gamelist.txt
+    std::string gameList;  // the text of gamelist.txt
 };
 
 DemoGames demoGames(std::string_view version);

@@ -25,9 +25,8 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, qtArgv);
 
     const DemoArguments& arguments = *parsed.arguments;
-    const std::string standin =
-        arguments.standin.value_or(QCoreApplication::applicationDirPath().toStdString()
-                                   + "/kolv-standin");
+    const std::string standin = arguments.standin.value_or(
+        QCoreApplication::applicationDirPath().toStdString() + "/kolv-standin");
     const DemoOutcome outcome = makeDemoFolder({arguments.folder, arguments.version, standin});
     for (const std::string& line : outcome.lines)
         std::printf("%s\n", line.c_str());
@@ -36,6 +35,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("Demo emulator folder for version %s ready in %s\n", arguments.version.c_str(),
-                arguments.folder.c_str());
+        arguments.folder.c_str());
     return 0;
 }

@@ -12,8 +12,8 @@ bool isOption(std::string_view argument)
 }
 
 // Puts the file of a "--option=PATH" argument into slot, or records why it cannot.
-void takeFile(std::string_view argument, std::string_view option,
-              std::optional<std::string>& slot, std::vector<std::string>& problems)
+void takeFile(std::string_view argument, std::string_view option, std::optional<std::string>& slot,
+    std::vector<std::string>& problems)
 {
     const std::string_view path = withoutQuotes(argument.substr(option.size()));
     if (path.empty()) {
@@ -53,9 +53,9 @@ StandinArguments parseArguments(const std::vector<std::string>& arguments)
 
 std::optional<int> parseGameNumber(std::string_view text)
 {
-    const bool allDigits = !text.empty()
-                           && std::all_of(text.begin(), text.end(),
-                                          [](char c) { return c >= '0' && c <= '9'; });
+    const bool allDigits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
     if (!allDigits)
         return std::nullopt;
     int number = 0;

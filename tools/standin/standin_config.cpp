@@ -58,10 +58,9 @@ std::vector<Setting> readSettings(std::string_view text)
             key = trimBlanksAndTabs(key.substr(2));
         if (key.empty())
             continue;
-        Setting setting{toLowerAscii(key),
-                        std::string(trimBlanksAndTabs(line.substr(equals + 1)))};
+        Setting setting{toLowerAscii(key), std::string(trimBlanksAndTabs(line.substr(equals + 1)))};
         const auto known = std::find_if(settings.begin(), settings.end(),
-                                        [&](const Setting& s) { return s.key == setting.key; });
+            [&](const Setting& s) { return s.key == setting.key; });
         if (known == settings.end())
             settings.push_back(std::move(setting));
         else
@@ -72,8 +71,8 @@ std::vector<Setting> readSettings(std::string_view text)
 
 const std::string* findSetting(const std::vector<Setting>& settings, std::string_view key)
 {
-    const auto found = std::find_if(settings.begin(), settings.end(),
-                                    [&](const Setting& s) { return s.key == key; });
+    const auto found = std::find_if(
+        settings.begin(), settings.end(), [&](const Setting& s) { return s.key == key; });
     return found == settings.end() ? nullptr : &found->value;
 }
 
@@ -81,8 +80,7 @@ WindowSize windowSizeFrom(const std::vector<Setting>& renderer)
 {
     WindowSize size;
     const auto resolution = wholeNumber(renderer, "resolution");
-    if (resolution && *resolution >= 0
-        && *resolution < static_cast<int>(kGlideResolutions.size()))
+    if (resolution && *resolution >= 0 && *resolution < static_cast<int>(kGlideResolutions.size()))
         size = kGlideResolutions[static_cast<std::size_t>(*resolution)];
     size.width = side(renderer, "xsize").value_or(size.width);
     size.height = side(renderer, "ysize").value_or(size.height);

@@ -6,12 +6,12 @@
 namespace kolv::standin {
 namespace {
 
-constexpr std::string_view kFillerLine =
-    "filler ........................................................\n";
+constexpr std::string_view kFillerLine
+    = "filler ........................................................\n";
 static_assert(kFillerLine.size() == 64);
 
-std::optional<std::uint64_t> readCount(const EnvironmentLookup& lookup, std::string_view name,
-                                       std::string& warnings)
+std::optional<std::uint64_t> readCount(
+    const EnvironmentLookup& lookup, std::string_view name, std::string& warnings)
 {
     const char* text = lookup(std::string(name).c_str());
     if (!text)

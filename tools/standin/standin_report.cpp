@@ -36,8 +36,8 @@ std::string reportText(const StandinRun& run)
 {
     std::string text = emulatorCreditLine(run.executable.version) + "\n";
     text += versionLine(run.executable);
-    text += "Game: " + (run.game ? std::to_string(*run.game) : std::string("none")) + " (games 1 to "
-            + std::to_string(run.catalogueSize) + ")\n";
+    text += "Game: " + (run.game ? std::to_string(*run.game) : std::string("none"))
+            + " (games 1 to " + std::to_string(run.catalogueSize) + ")\n";
     addFile(text, "Core file", run.core);
     addFile(text, "Renderer file", run.renderer);
     text += "Window: " + sizeText(run.window) + "\n";

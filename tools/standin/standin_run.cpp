@@ -27,8 +27,7 @@ constexpr std::array<CatalogueSize, 5> kCatalogueSizes = {{
 constexpr std::size_t kLargestConfigFile = 4 * 1024 * 1024;
 
 std::optional<ConfigRead> readNamedFile(const std::optional<std::string>& path,
-                                        std::string_view what, const FileReader& read,
-                                        std::vector<std::string>& errors)
+    std::string_view what, const FileReader& read, std::vector<std::string>& errors)
 {
     if (!path)
         return std::nullopt;
@@ -51,8 +50,7 @@ std::string gameProblem(const StandinArguments& arguments, const StandinRun& run
         return "'" + *arguments.gameText + "' is not a game number";
     if (*run.game < 1 || *run.game > run.catalogueSize)
         return "game " + std::to_string(*run.game) + " is not listed by version "
-               + run.executable.version + " (games 1 to " + std::to_string(run.catalogueSize)
-               + ")";
+               + run.executable.version + " (games 1 to " + std::to_string(run.catalogueSize) + ")";
     return {};
 }
 
@@ -67,8 +65,8 @@ int catalogueSize(std::string_view version)
     return 0;
 }
 
-StandinRun prepareRun(const StandinArguments& arguments, ExecutableFacts executable,
-                      const FileReader& read)
+StandinRun prepareRun(
+    const StandinArguments& arguments, ExecutableFacts executable, const FileReader& read)
 {
     StandinRun run;
     run.executable = std::move(executable);
