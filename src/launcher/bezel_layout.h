@@ -43,7 +43,6 @@ inline constexpr FrameMetrics kDefaultFrameMetrics{4, 19};
 // The pop-up menu, by position.
 enum class BezelMenuAction { ChoosePicture, ChooseSize, Nothing };
 
-inline constexpr int kMenuBackgroundGraphic = 0;
 inline constexpr int kMenuSeparator = 1;
 inline constexpr int kMenuItemCount = 5;
 
