@@ -82,7 +82,8 @@ const SettingLine* findLine(std::string_view key)
 // Characters that can stand in a number (or between its parts) as the reader takes it.
 bool mayContinueNumber(char c)
 {
-    return (c >= '0' && c <= '9') || std::string_view("+-.eEdD \t").find(c) != std::string_view::npos;
+    return (c >= '0' && c <= '9')
+           || std::string_view("+-.eEdD \t").find(c) != std::string_view::npos;
 }
 
 void applyValue(Settings& settings, const SettingLine& line, double value)
@@ -179,7 +180,8 @@ std::optional<std::string> plainDecimalText(double value)
     if (value == 0.0)
         value = 0.0;  // no "-0"
     char digits[400];  // the smallest fraction needs about 330 characters in fixed notation
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return std::nullopt;
     return std::string(digits, result.ptr);

@@ -146,7 +146,8 @@ void FormVideo::buildControls()
     if (small.pointSizeF() > 0)
         small.setPointSizeF(small.pointSizeF() * 0.85);
     for (std::size_t index = 0; index < m_depth.size(); ++index) {
-        auto* button = new QPushButton(index == 0 ? QStringLiteral("16") : QStringLiteral("32"), this);
+        auto* button =
+            new QPushButton(index == 0 ? QStringLiteral("16") : QStringLiteral("32"), this);
         button->setObjectName(QStringLiteral("Option1_%1").arg(index));
         button->setCheckable(true);
         button->setAutoDefault(false);  // Enter stays with Accept
@@ -254,16 +255,18 @@ void FormVideo::connectControls()
         });
     }
     for (const Text text : Settings::kTexts) {
-        connect(textBox(text), &QLineEdit::textEdited, this, [this, text, changed](const QString& value) {
-            m_settings.editText(text, value.toLatin1().toStdString());
-            changed();
-        });
+        connect(textBox(text), &QLineEdit::textEdited, this,
+                [this, text, changed](const QString& value) {
+                    m_settings.editText(text, value.toLatin1().toStdString());
+                    changed();
+                });
     }
     for (const auto& facts : Settings::lists()) {
-        connect(list(facts.list), &QComboBox::activated, this, [this, which = facts.list, changed](int index) {
-            m_settings.chooseEntry(which, index);
-            changed();
-        });
+        connect(list(facts.list), &QComboBox::activated, this,
+                [this, which = facts.list, changed](int index) {
+                    m_settings.chooseEntry(which, index);
+                    changed();
+                });
     }
     connect(m_preset, &QComboBox::activated, this, [this, changed](int index) {
         m_settings.choosePreset(index);

@@ -311,8 +311,9 @@ TEST(FormVideo, FixedSizeAndNoControlCoversAnother)
             const QString name = control->objectName();
             EXPECT_TRUE(open.dialog.rect().contains(control->geometry())) << name.toStdString();
             if (name != QStringLiteral("Frame1")) {
-                EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name.toStdString();
-                EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name.toStdString();
+                const QSize needed = control->minimumSizeHint();
+                EXPECT_GE(control->width(), needed.width()) << name.toStdString();
+                EXPECT_GE(control->height(), needed.height()) << name.toStdString();
             }
             for (QWidget* other : controls) {
                 if (other == control)
