@@ -30,7 +30,6 @@ struct DialogRequest {
 
 // What the background graphic window takes from the main window after a launch.
 struct BackgroundRequest {
-    std::string appPath;
     std::string gameLine;
     std::string screenshotPath;  // the current screenshot path, its default picture
     SettingsStore& settings;
@@ -57,7 +56,7 @@ struct FormMainServices {
     int launchWaitMs = 2000;
 };
 
-// The real ones. A dialog that is not part of this build opens nothing.
+// The real ones: message boxes, the desktop, the emulator process and the dialogs.
 FormMainServices desktopServices();
 
 }  // namespace kolv::ui
