@@ -1,5 +1,7 @@
 #include "common/clock.h"
 
+#include <cstdio>
+
 namespace kolv {
 
 std::tm SystemClock::now() const
@@ -8,6 +10,14 @@ std::tm SystemClock::now() const
     std::tm local{};
     localtime_r(&seconds, &local);
     return local;
+}
+
+std::string dateTimeText(const std::tm& moment)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", moment.tm_year + 1900,
+                  moment.tm_mon + 1, moment.tm_mday, moment.tm_hour, moment.tm_min, moment.tm_sec);
+    return text;
 }
 
 std::tm makeLocalTime(int year, int month, int day, int hour, int minute, int second)

@@ -3,6 +3,7 @@
 // files carry the date of their writing in their first line).
 
 #include <ctime>
+#include <string>
 
 namespace kolv {
 
@@ -27,6 +28,10 @@ public:
 private:
     std::tm m_moment;
 };
+
+// "YYYY-MM-DD HH:MM:SS": the date text of the configuration files' first line. Readers skip
+// that line, so any readable form would do; this one sorts and does not depend on the locale.
+std::string dateTimeText(const std::tm& moment);
 
 // A broken-down time from its parts (month 1 to 12).
 std::tm makeLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

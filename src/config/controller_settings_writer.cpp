@@ -2,6 +2,7 @@
 // plug-ins, then the sectioned body or the 21 bare key texts of the sequential form.
 
 #include "config/controller_settings.h"
+#include "common/clock.h"
 
 #include "emulator/emulator_facts.h"
 
@@ -19,15 +20,6 @@ std::size_t at(int index)
 
 // The short date and the time, one blank between them. The order year-month-day reads the
 // same everywhere, so the date is never taken for another one.
-std::string generalDateTime(const std::tm& moment)
-{
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d",
-                  moment.tm_year + 1900, moment.tm_mon + 1, moment.tm_mday, moment.tm_hour,
-                  moment.tm_min, moment.tm_sec);
-    return text.data();
-}
-
 // Appends text and a line end.
 void line(std::string& out, std::string_view text)
 {
@@ -60,7 +52,7 @@ std::string ControllerSettings::write(const std::string& appPath,
                                       const std::tm& now) const
 {
     std::string out;
-    line(out, ";Created with Quen's Kolv Front End " + generalDateTime(now));
+    line(out, ";Created with Quen's Kolv Front End " + dateTimeText(now));
     line(out, ";Home Page: " + std::string(kFrontEndHomePage));
     line(out, "; ");
     if (pluginReadsGeneralBlock(pluginDate)) {

@@ -1,4 +1,6 @@
 #include "config/core_settings_format.h"
+#include "common/clock.h"
+#include "emulator/emulator_facts.h"
 
 #include "common/numbers.h"
 #include "common/text.h"
@@ -14,7 +16,6 @@ namespace kolv {
 namespace {
 
 // The application title as the comment line names it.
-constexpr std::string_view kApplicationTitle = "KoLv Front End";
 constexpr std::string_view kCommentStart = ";Created with Quen's ";
 
 // Whole numbers from here on no longer fit a double exactly, and their plain text would show
@@ -203,11 +204,7 @@ std::optional<std::string> coreNumberText(std::string_view value)
 
 std::string coreFileDateText(const std::tm& now)
 {
-    // Any readable local date and time will do (the reader skips the line); this one sorts.
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.tm_year + 1900,
-                  now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
-    return text;
+    return dateTimeText(now);
 }
 
 std::string writeCoreText(const CoreSettings& settings, const std::tm& now)

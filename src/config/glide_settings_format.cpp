@@ -2,6 +2,8 @@
 // a file back, whoever wrote it.
 
 #include "config/glide_settings.h"
+#include "common/clock.h"
+#include "emulator/emulator_facts.h"
 
 #include "common/files.h"
 #include "common/numbers.h"
@@ -15,20 +17,10 @@ namespace kolv {
 namespace {
 
 constexpr std::string_view kHeader = "; WinKoLv Glide Renderer settings - Created with Quen's ";
-constexpr std::string_view kApplicationTitle = "KoLv Front End";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-// Any readable local date and time will do, since readers skip the line; a fixed numeric form
-// keeps the file independent of the user's locale.
-std::string dateText(const std::tm& now)
-{
-    char text[32] = {};
-    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &now);
-    return std::string(text, length);
-}
 
 std::string upperHex(int code)
 {
@@ -210,7 +202,7 @@ void readLine(GlideSettings& settings, std::string_view line)
 std::string GlideSettings::writeText(const std::tm& now) const
 {
     std::string text;
-    text.append(kHeader).append(kApplicationTitle).append(" ").append(dateText(now));
+    text.append(kHeader).append(kApplicationTitle).append(" ").append(dateTimeText(now));
     text.append(kLineEnd).append(kLineEnd);
     if (m_resolutionMark)
         addLine(text, "Resolution\t\t", number(m_resolution));

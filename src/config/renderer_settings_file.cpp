@@ -1,4 +1,5 @@
 #include "config/renderer_settings_file.h"
+#include "emulator/emulator_facts.h"
 
 #include "common/clock.h"
 #include "common/files.h"
@@ -19,7 +20,6 @@ using State = Settings::State;
 using Text = Settings::Text;
 using List = Settings::List;
 
-constexpr std::string_view kApplicationTitle = "KoLv Front End";
 constexpr std::string_view kCommentStart = ";Created with Quen's ";
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -148,12 +148,7 @@ std::string valueText(const Settings& settings, const SettingLine& line)
 
 std::string rendererCommentLine(const std::tm& now)
 {
-    // Any readable local date and time will do; the reader skips the line. Year first keeps
-    // it unambiguous whatever the reader's habits.
-    char date[64];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", now.tm_year + 1900,
-                  now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
-    return std::string(kCommentStart) + std::string(kApplicationTitle) + " " + date;
+    return std::string(kCommentStart) + std::string(kApplicationTitle) + " " + dateTimeText(now);
 }
 
 double rendererLineValue(std::string_view text)

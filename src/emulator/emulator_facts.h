@@ -41,6 +41,9 @@ inline constexpr std::uintmax_t kLengthV10x = 647168;   // 0x9E000: "1.0" or "1.
 inline constexpr std::array<std::uintmax_t, 2> kGlideRendererLengths = {294912, 299008};
 inline constexpr std::uintmax_t kOglRendererLength = 204800;
 
+// The front end's name as its messages and the configuration files' first lines spell it.
+inline constexpr std::string_view kApplicationTitle = "KoLv Front End";
+
 // The emulator's credit line for a version: "KoLv 1.02 (c) ..." for the 1.0 family,
 // "Kolv 2002 0.9-beta (c) ..." before it.
 std::string emulatorCreditLine(std::string_view version);

@@ -3,6 +3,7 @@
 // combo number a key in a player's combo keys text ("c" + number + "=" + key text lines).
 
 #include <array>
+#include "emulator/emulator_facts.h"
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -37,7 +38,7 @@ inline constexpr std::array<std::string_view, 18> kComboHelpLines = {
 std::string comboHelpText();
 
 // Title of the message that asks for a key.
-inline constexpr std::string_view kMissingKeyTitle = "KoLv Front End";
+inline constexpr std::string_view kMissingKeyTitle = kApplicationTitle;
 
 struct ComboAddOutcome {
     bool added = false;
