@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A game that the emulator does not know: its "ERROR" output is shown in a message under the
+# main window's caption.
+BIN="$1"
+source "$(dirname "$0")/lib.sh"
+
+private_environment
+start_x
+emu="$E2E_DIR/emu"
+make_demo "$emu" "$E2E_VERSION"
+printf '99 Unknown Game|unknown\r\n' >"$emu/gamelist.txt"
+settings "AppPath=$emu" "LastUsedVersion=$E2E_VERSION" "GameSetting=0"
+
+start_kolvfe
+main=$(wait_window "$MAIN_TITLE" 20) || fail "main window did not appear"
+# Select the last entry of the list (the gamelist.txt line) and press Play.
+xdotool windowfocus --sync "$main" key End Return
+for _ in $(seq 100); do
+  [[ $(count_windows "$MAIN_TITLE") -ge 2 ]] && break
+  sleep 0.1
+done
+[[ $(count_windows "$MAIN_TITLE") -ge 2 ]] || fail "no message box under the main window's caption"
+grep -q "ERROR" "$emu/output.txt" || fail "the stand-in wrote no ERROR"
+grep -q '^"[^"]*Kolv.exe" 99 ' "$emu/KolvFE.bat" || fail "not game 99: $(cat "$emu/KolvFE.bat")"
+echo "PASS launch_error"
