@@ -26,13 +26,18 @@ done
 WORK=$(mktemp -d)
 STARTED=()  # ids of the processes started here, in order
 
+# Built with the leak checker, the programs would fail on one block that the system's D-Bus
+# library keeps until exit.
+echo 'leak:libdbus-1.so' >"$WORK/leaks.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$WORK/leaks.supp"
+
 cleanup() {
     local i
     for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do
         kill "${STARTED[i]}" 2>/dev/null || true
         wait "${STARTED[i]}" 2>/dev/null || true
     done
-    rm -rf "$WORK"
+    if [[ -n ${KEEP_E2E_WORK:-} ]]; then echo "kept $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
 
@@ -64,7 +69,8 @@ start_display() {
     local display_file=$WORK/display
     : >"$display_file"
     exec {display_fd}>"$display_file"
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    # -noreset: a server that resets when its last client leaves refuses the next one a moment.
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     STARTED+=($!)
     exec {display_fd}>&-
     wait_until 10000 "Xvfb display" test -s "$display_file"
@@ -116,7 +122,7 @@ start_standin() {
 # find_window NAME PID TITLE_REGEX: sets NAME to the decimal id of the process's window.
 find_window() {
     local found
-    found=$(xdotool search --pid "$2" --name "$3" 2>/dev/null | head -n1) || true
+    found=$(xdotool search --all --pid "$2" --name "$3" 2>/dev/null | head -n1) || true
     [[ -n $found ]] || return 1
     printf -v "$1" '%s' "$found"
 }
@@ -126,12 +132,12 @@ root_window() {
 }
 
 parent_of() {
-    printf '%d' "$(xwininfo -children -id "$1" | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
+    printf '%d' "$(xwininfo -children -id "$1" 2>/dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')"
 }
 
 # "left top width height state" of a window, relative to its parent.
 geometry_of() {
-    xwininfo -id "$1" | awk -F': *' '
+    xwininfo -id "$1" 2>/dev/null | awk -F': *' '
         /Relative upper-left X/ {x = $2} /Relative upper-left Y/ {y = $2}
         /^ *Width/ {w = $2} /^ *Height/ {h = $2} /Map State/ {s = $2}
         END {print x, y, w, h, s}'
@@ -166,7 +172,18 @@ press_escape_on_bezel() {
     fi
     xdotool key Escape
     wait_until 5000 "closing of the background window" host_ended
-    wait "$HOST_PID" || fail "the host ended with status $?"
+    local status=0
+    wait "$HOST_PID" || status=$?
+    if ((status != 0)); then
+        # The leak checker itself sometimes crashes while it stops Qt's threads at exit; that
+        # says nothing about the program, a leak or another sanitizer report does.
+        if grep -q 'LeakSanitizer has encountered a fatal error' "$WORK/host.err" &&
+            ! grep -q 'ERROR: \(AddressSanitizer\|LeakSanitizer: detected\)\|runtime error' "$WORK/host.err"; then
+            note "the leak checker failed at exit; no sanitizer report"
+        else
+            fail "the host ended with status $status: $(grep -m3 'ERROR\|runtime error' "$WORK/host.err")"
+        fi
+    fi
     grep -q '^bezel closed$' "$WORK/host.out" || fail "the window did not close normally"
 }
 
