@@ -12,6 +12,9 @@ int main(int argc, char** argv)
     if (!instance.acquire())
         return 0;
 
+    // The background window hosts the emulator's X11 window in one native child widget; the
+    // widgets around it must not become native windows too.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication application(argc, argv);
     kolv::QtSettingsStore settings;
     kolv::SystemClock clock;
