@@ -79,6 +79,17 @@ std::optional<std::int16_t> toInt16HalfEven(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 std::optional<std::int16_t> leadingInt16(std::string_view text)
 {
     return toInt16HalfEven(leadingNumberOrZero(text));

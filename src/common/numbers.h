@@ -26,6 +26,9 @@ double leadingNumberOrZero(std::string_view text);
 // lies in the range of a 16-bit signed integer; nothing for NaN, infinities and larger values.
 std::optional<std::int16_t> toInt16HalfEven(double value);
 
+// The value of a hexadecimal digit (either letter case), or -1.
+int hexDigitValue(char c);
+
 // The leading number of text as a 16-bit whole number (0 when there is no number); nothing
 // when it does not fit.
 std::optional<std::int16_t> leadingInt16(std::string_view text);

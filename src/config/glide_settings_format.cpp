@@ -80,17 +80,6 @@ std::optional<int> decimalValue(std::string_view afterEquals)
     return *value;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A toggle-key value: of at most five characters after the "=", without blanks at either end,
 // the first two stand where the writer puts "0x" and are passed over whatever they are; the
 // hexadecimal digits that follow at once are the code. No digit there reads as 0; so does a
@@ -103,7 +92,7 @@ int hexValue(std::string_view afterEquals)
     text.remove_prefix(2);
     int value = 0;
     for (const char c : text) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             break;
         value = value * 16 + digit;

@@ -1,4 +1,5 @@
 #include "input/key_list.h"
+#include "common/numbers.h"
 
 #include "common/text.h"
 
@@ -109,18 +110,6 @@ bool marksFor(For mark, int player)
     return mark == For::BothPlayers || (mark == For::Player1) == (player == 0);
 }
 
-// The value of a hexadecimal digit, or -1.
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The value of a text made only of hexadecimal digits; nothing for an empty text or any other
 // character. Values beyond a byte are reported as 256, which no entry has, so that a text of
 // any length is read in one pass without overflow.
@@ -130,7 +119,7 @@ std::optional<int> hexValue(std::string_view digits)
         return std::nullopt;
     int value = 0;
     for (const char c : digits) {
-        const int digit = hexDigit(c);
+        const int digit = hexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         value = std::min(value * 16 + digit, 256);
