@@ -32,7 +32,7 @@ fail() {
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
   local fd_file="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" 2>"$E2E_DIR/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$E2E_DIR/xvfb.log" &
   E2E_PIDS+=($!)
   for _ in $(seq 100); do
     [[ -s "$fd_file" ]] && break

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start-up to a shown main window: KolvFE on a demo folder against a bare Qt Widgets window, in
+# the same run under the same private X server, alternating, RUNS times each. Prints the median
+# time to the window being mapped and the peak resident memory once it is shown, and the ratios.
+#   bench/startup.sh [RUNS]      (needs a built default preset)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-15}"
+bin="$PWD/build/bin"
+work=$(mktemp -d "${TMPDIR:-/tmp}/kolvfe-bench.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME/KolvFE" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+"$bin/kolv-demo" "$work/emu" --version 1.02 --standin "$bin/kolv-standin" >/dev/null
+printf '[Settings]\nAppPath=%s/\nLastUsedVersion=1.02\n' "$work/emu" >"$XDG_CONFIG_HOME/KolvFE/KolvFE.ini"
+
+# measure PROGRAM TITLE: prints "milliseconds kilobytes" for one start.
+measure() {
+  local start end pid peak
+  start=$(date +%s%N)
+  "$1" >/dev/null 2>&1 &
+  pid=$!
+  until xwininfo -root -tree 2>/dev/null | grep -q "\"$2\""; do :; done
+  end=$(date +%s%N)
+  sleep 0.3
+  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$(((end - start) / 1000000)) $peak"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+for ((i = 0; i < runs; i++)); do
+  measure "$bin/kolvfe_minimal_window" "Minimal Qt Widgets window" >>"$work/minimal"
+  measure "$bin/kolvfe" "Kolv Front-End 2.02" >>"$work/kolvfe"
+done
+for name in minimal kolvfe; do
+  t[${#t[@]}]=$(cut -d' ' -f1 "$work/$name" | median)
+  m[${#m[@]}]=$(cut -d' ' -f2 "$work/$name" | median)
+done
+echo "runs: $runs each"
+echo "bare Qt window: ${t[0]} ms to shown, ${m[0]} kB peak resident"
+echo "KolvFE:         ${t[1]} ms to shown, ${m[1]} kB peak resident"
+awk -v a="${t[1]}" -v b="${t[0]}" -v c="${m[1]}" -v d="${m[0]}" \
+  'BEGIN {printf "ratio: time %.2f, memory %.2f\n", a / b, c / d}'
