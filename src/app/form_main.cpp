@@ -113,7 +113,7 @@ void FormMain::runStartUp(const std::string& ownFolder)
 
 std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)
 {
-    return kolv::FillGameList(m_gameList, appPath, version, m_settings).lines;
+    return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings).lines;
 }
 
 void FormMain::applyStartUp(const StartupState& state)

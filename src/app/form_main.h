@@ -5,6 +5,7 @@
 
 #include "app/form_main_services.h"
 #include "catalogue/game_list.h"
+#include "common/case_insensitive.h"
 #include "common/clock.h"
 #include "launcher/slideshow.h"
 #include "launcher/startup.h"
@@ -104,6 +105,8 @@ private:
     std::string m_kolvVer;
     bool m_emulatorPresent = true;
     GameList m_gameList;
+    // The roms folder's listing, kept between rebuilds while the folder is unchanged.
+    FolderListingCache m_romListings;
     Slideshow m_slideshow;
     bool m_centred = false;
 
