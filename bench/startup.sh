@@ -30,7 +30,7 @@ measure() {
   start=$(date +%s%N)
   "$1" >/dev/null 2>&1 &
   pid=$!
-  until xwininfo -root -tree 2>/dev/null | grep -q "\"$2\""; do :; done
+  until xwininfo -name "$2" >/dev/null 2>&1; do :; done
   end=$(date +%s%N)
   sleep 0.3
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
@@ -44,6 +44,7 @@ for ((i = 0; i < runs; i++)); do
   measure "$bin/kolvfe_minimal_window" "Minimal Qt Widgets window" >>"$work/minimal"
   measure "$bin/kolvfe" "Kolv Front-End 2.02" >>"$work/kolvfe"
 done
+t=() m=()
 for name in minimal kolvfe; do
   t[${#t[@]}]=$(cut -d' ' -f1 "$work/$name" | median)
   m[${#m[@]}]=$(cut -d' ' -f2 "$work/$name" | median)
