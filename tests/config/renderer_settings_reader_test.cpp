@@ -1,6 +1,6 @@
 #include "config/renderer_settings_file.h"
 
-#include "common/clock.h"
+#include "renderer_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +11,7 @@
 namespace kolv {
 namespace {
 
-using Settings = RendererSettings;
-using Box = Settings::Box;
-using State = Settings::State;
-using Text = Settings::Text;
-using List = Settings::List;
-
-const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
-
-Settings loadedWithoutFile()
-{
-    Settings settings;
-    settings.selectStartEntries();
-    return settings;
-}
-
-// Load on a file of this text.
-Settings loadedFrom(std::string_view text)
-{
-    Settings settings = loadedWithoutFile();
-    readRendererText(settings, text);
-    return settings;
-}
+using namespace kolv::test;
 
 // A reader line and what it does to the design values.
 struct ReaderRow {

@@ -1,0 +1,36 @@
+#pragma once
+// What the renderer.cfg tests share: short names, a fixed moment and the two ways a dialog
+// Load starts.
+
+#include "common/clock.h"
+#include "config/renderer_settings_file.h"
+
+#include <string_view>
+
+namespace kolv::test {
+
+using Settings = RendererSettings;
+using Box = Settings::Box;
+using State = Settings::State;
+using Text = Settings::Text;
+using List = Settings::List;
+
+inline const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
+
+// Load without a file.
+inline Settings loadedWithoutFile()
+{
+    Settings settings;
+    settings.selectStartEntries();
+    return settings;
+}
+
+// Load on a file of this text.
+inline Settings loadedFrom(std::string_view text)
+{
+    Settings settings = loadedWithoutFile();
+    readRendererText(settings, text);
+    return settings;
+}
+
+}  // namespace kolv::test
