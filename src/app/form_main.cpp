@@ -40,7 +40,7 @@ QString formMainCaption()
 
 QString applicationTitle()
 {
-    return QStringLiteral("KoLv Front End");
+    return QLatin1String(kApplicationTitle.data(), static_cast<int>(kApplicationTitle.size()));
 }
 
 FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const Clock& clock,
