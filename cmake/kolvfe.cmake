@@ -17,7 +17,7 @@ endfunction()
 # header can be reached from it. Each module is its own static library so that the layering
 # (which module may use which) is checked by the linker.
 function(kolvfe_core_module name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
   set(target kolvfe_${name})
   if(sources)
     add_library(${target} STATIC ${sources})

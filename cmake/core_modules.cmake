@@ -1,0 +1,14 @@
+# The core: standard C++ only. Listed in dependency order; a module may use those above it.
+kolvfe_core_module(common)
+kolvfe_core_module(settings kolvfe_common)
+kolvfe_core_module(emulator kolvfe_common kolvfe_settings)
+kolvfe_core_module(input kolvfe_common kolvfe_emulator)
+kolvfe_core_module(catalogue kolvfe_common kolvfe_settings kolvfe_emulator)
+kolvfe_core_module(config kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_input)
+kolvfe_core_module(launcher kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_catalogue
+                   kolvfe_config)
+
+add_library(kolvfe_core INTERFACE)
+target_link_libraries(kolvfe_core INTERFACE kolvfe_common kolvfe_settings kolvfe_emulator
+                      kolvfe_input kolvfe_catalogue kolvfe_config kolvfe_launcher)
+
