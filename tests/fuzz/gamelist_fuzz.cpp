@@ -1,0 +1,100 @@
+// gamelist.txt through the whole fill: the catalogue, the user's lines read from the file, the
+// ROM filter over a small roms folder. The fill must hold exactly the lines the text splits
+// into (as many as fit), and filter them as the archives present say.
+
+#include "fuzz_support.h"
+
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/fill_game_list.h"
+#include "catalogue/game_entry.h"
+#include "catalogue/text_lines.h"
+#include "common/text.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kolv;
+
+constexpr std::array<std::string_view, 6> kVersions = {"0.5", "0.9", "1.0", "1.01", "1.02", "2.0"};
+
+// Archive names as the test sees them, in lower case: the first romsets of each catalogue
+// and two that only a user's line can name.
+struct Folder {
+    fuzz::ScratchFolder folder;
+    std::set<std::string> archives;
+
+    Folder()
+    {
+        archives = {"abc.zip", "parent.zip"};
+        for (const std::string_view version : kVersions) {
+            const auto entries = catalogueEntries(version);
+            for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
+                if (const auto romset = romsetOf(entries[i]); romset && !romset->empty())
+                    archives.insert(toLowerAscii(*romset) + ".zip");
+            }
+        }
+        // Stored in upper case: the look-up ignores letter case, as the emulator's world does.
+        for (const std::string& name : archives)
+            folder.write("roms/" + toUpperAscii(name), "zip");
+    }
+};
+
+const Folder& folder()
+{
+    static const Folder instance;
+    return instance;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const Folder& scratch = folder();
+    FuzzedDataProvider provider(data, size);
+    const std::string_view version = provider.PickValueInArray(kVersions);
+    const bool filterOn = provider.ConsumeBool();
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+
+    scratch.folder.write("gamelist.txt", text);
+    MemorySettingsStore settings;
+    writeSetting(settings, keys::ListAvailableGames, filterOn ? "1" : "0");
+
+    GameList gameList;
+    const GameListFill fill = FillGameList(gameList, scratch.folder.path(), version, settings);
+
+    const std::vector<std::string> catalogue = catalogueEntries(version);
+    const std::vector<std::string_view> lines = splitLines(text);
+    const std::size_t expectedSlots =
+        std::min<std::size_t>(GameList::SlotCount, catalogue.size() + lines.size());
+    fuzz::check(gameList.lastSlot() == static_cast<int>(expectedSlots),
+                "the fill holds the catalogue and every line that fits");
+    for (std::size_t i = catalogue.size(); i < expectedSlots; ++i) {
+        const std::string_view line = lines[i - catalogue.size()];
+        fuzz::check(gameList.slot(static_cast<int>(i + 1)) == line.substr(0, MaxKeptLineBytes),
+                    "a slot holds its line of gamelist.txt", gameList.slot(static_cast<int>(i + 1)),
+                    line);
+    }
+
+    const ArchiveTest present = [&scratch](std::string_view name) {
+        return scratch.archives.count(toLowerAscii(name)) > 0;
+    };
+    std::vector<std::string> expected;
+    for (int n = 1; n <= gameList.lastSlot(); ++n) {
+        if (!filterOn || passesRomFilter(gameList.slot(n), present))
+            expected.push_back(gameLineOf(gameList.slot(n)));
+    }
+    fuzz::check(fill.lines == expected, "the listed games are the slots the filter passes");
+    fuzz::check(fill.selected == (fill.lines.empty() ? -1 : 0), "the first line is selected");
+    return 0;
+}
