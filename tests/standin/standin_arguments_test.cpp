@@ -78,5 +78,22 @@ TEST(StandinArguments, GameNumberIsDigitsOnly)
         EXPECT_EQ(parseGameNumber(text), expected) << "'" << text << "'";
 }
 
+TEST(StandinArguments, RecordKeepsEveryArgumentWhole)
+{
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "0\0"s},
+        {{"/e/Kolv.exe"}, "1\0/e/Kolv.exe\0"s},
+        {{"/e/Kolv.exe", "12", "--use-config-file=/e/a b/kolv.cfg"},
+            "3\0/e/Kolv.exe\0" "12\0--use-config-file=/e/a b/kolv.cfg\0"s},
+        // An empty argument and one holding a line break are not merged with their neighbours.
+        {{"", "a\nb", "\"$(x)\""}, "3\0\0a\nb\0\"$(x)\"\0"s},
+    };
+    for (const auto& [arguments, record] : cases)
+        EXPECT_EQ(argumentsRecord(arguments), record) << arguments.size();
+    // Two records in a row differ from one record of the same arguments.
+    EXPECT_NE(argumentsRecord({"a"}) + argumentsRecord({"b"}), argumentsRecord({"a", "b"}));
+}
+
 }  // namespace
 }  // namespace kolv::standin

@@ -15,26 +15,31 @@ StandinOptions optionsFrom(const std::map<std::string, std::string>& environment
     });
 }
 
-TEST(StandinOptions, ReadsTheTwoVariables)
+TEST(StandinOptions, ReadsTheVariables)
 {
     const StandinOptions none = optionsFrom({});
     EXPECT_EQ(none.exitAfterMs, std::nullopt);
     EXPECT_EQ(none.floodBytes, 0u);
+    EXPECT_EQ(none.argumentsFile, std::nullopt);
     EXPECT_EQ(none.warnings, "");
 
-    const StandinOptions set = optionsFrom(
-        {{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}, {"KOLV_STANDIN_FLOOD_BYTES", "100000"}});
+    const StandinOptions set = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"},
+        {"KOLV_STANDIN_FLOOD_BYTES", "100000"},
+        {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"}});
     EXPECT_EQ(set.exitAfterMs, 0u);
     EXPECT_EQ(set.floodBytes, 100000u);
+    EXPECT_EQ(set.argumentsFile, "/tmp/a b/args");
     EXPECT_EQ(set.warnings, "");
 }
 
 TEST(StandinOptions, UnusableValueIsIgnoredWithAWarning)
 {
-    const StandinOptions options
-        = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"}, {"KOLV_STANDIN_FLOOD_BYTES", "-5"}});
+    const StandinOptions options = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"},
+        {"KOLV_STANDIN_FLOOD_BYTES", "-5"}, {"KOLV_STANDIN_ARGUMENTS_FILE", ""}});
     EXPECT_EQ(options.exitAfterMs, std::nullopt);
     EXPECT_EQ(options.floodBytes, 0u);
+    EXPECT_EQ(options.argumentsFile, std::nullopt);
+    EXPECT_NE(options.warnings.find("KOLV_STANDIN_ARGUMENTS_FILE ignored"), std::string::npos);
     EXPECT_NE(
         options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"), std::string::npos);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_FLOOD_BYTES ignored: '-5'"), std::string::npos);

@@ -1,5 +1,6 @@
 // Runs the built kolv-standin as the front end does: directly, with its output in a pipe.
 #include "emulator/detection.h"
+#include "standin_arguments.h"
 #include "standin_options.h"
 #include "standin_run.h"
 #include "support/temp_folder.h"
@@ -28,6 +29,7 @@ QProcessEnvironment environment(std::initializer_list<std::pair<const char*, con
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QLatin1String(kExitAfterVariable.data()));
     env.remove(QLatin1String(kFloodVariable.data()));
+    env.remove(QLatin1String(kArgumentsFileVariable.data()));
     for (const auto& [name, value] : values)
         env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     return env;
@@ -128,6 +130,25 @@ TEST_F(StandinProgram, UnreadableFileIsReportedAndTheGameRuns)
     EXPECT_TRUE(
         holds(run.out, "ERROR: cannot read the core file '" + m_folder / "missing.cfg" + "'\n"));
     EXPECT_TRUE(holds(run.out, "Running game 1.\n"));
+}
+
+TEST_F(StandinProgram, EachStartAppendsItsArgumentVector)
+{
+    const std::string record = m_folder / "arguments";
+    const auto env = environment(
+        {{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}, {"KOLV_STANDIN_ARGUMENTS_FILE", record.c_str()}});
+    const std::vector<std::string> first = {"12", "--use-config-file=" + m_core};
+    const std::vector<std::string> second = {"99", "$(touch x) ; `y` | \"z\"\nw"};
+    for (const auto& args : {first, second})
+        ASSERT_TRUE(runStandin(args, env).inTime);
+
+    std::vector<std::string> expectedFirst = {KOLV_STANDIN_PROGRAM};
+    expectedFirst.insert(expectedFirst.end(), first.begin(), first.end());
+    std::vector<std::string> expectedSecond = {KOLV_STANDIN_PROGRAM};
+    expectedSecond.insert(expectedSecond.end(), second.begin(), second.end());
+    // The second start stops with an error and is recorded all the same.
+    EXPECT_EQ(m_folder.read("arguments"),
+        argumentsRecord(expectedFirst) + argumentsRecord(expectedSecond));
 }
 
 TEST_F(StandinProgram, FloodComesFirstThenTheReport)

@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "emulator/detection.h"
+#include "standin_arguments.h"
 #include "standin_options.h"
 #include "standin_report.h"
 #include "standin_window.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -36,6 +38,17 @@ void flood(std::uint64_t bytes)
         writeOut(floodText(done, piece));
         done += piece;
     }
+}
+
+// Appends in one write, so that starts running side by side do not mix their records.
+void recordArguments(const std::string& path, int argc, char** argv)
+{
+    const std::string record = argumentsRecord({argv, argv + argc});
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(record.data(), static_cast<std::streamsize>(record.size()));
+    out.flush();
+    if (!out)
+        std::fputs(("cannot record the arguments in '" + path + "'\n").c_str(), stderr);
 }
 
 // The version comes from the length of the running program's own file, as the front end
@@ -76,6 +89,8 @@ int main(int argc, char** argv)
         = readOptions([](const char* name) -> const char* { return std::getenv(name); });
     if (!options.warnings.empty())
         std::fputs(options.warnings.c_str(), stderr);
+    if (options.argumentsFile)
+        recordArguments(*options.argumentsFile, argc, argv);
     flood(options.floodBytes);
 
     const StandinRun run = prepareRun(

@@ -51,6 +51,17 @@ StandinArguments parseArguments(const std::vector<std::string>& arguments)
     return result;
 }
 
+std::string argumentsRecord(const std::vector<std::string>& arguments)
+{
+    std::string record = std::to_string(arguments.size());
+    record += '\0';
+    for (const std::string& argument : arguments) {
+        record += argument;
+        record += '\0';
+    }
+    return record;
+}
+
 std::optional<int> parseGameNumber(std::string_view text)
 {
     const bool allDigits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {

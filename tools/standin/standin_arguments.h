@@ -26,6 +26,11 @@ struct StandinArguments {
 // quotes; a later option of the same kind replaces an earlier one.
 StandinArguments parseArguments(const std::vector<std::string>& arguments);
 
+// One start's whole argument vector (the program name first) as an unambiguous record: the
+// number of arguments in decimal, then each argument, each of them ended by a NUL byte. Records
+// appended one after another can be told apart, whatever bytes the arguments hold.
+std::string argumentsRecord(const std::vector<std::string>& arguments);
+
 // text without one pair of surrounding double quotes; unchanged when it has none.
 std::string_view withoutQuotes(std::string_view text);
 

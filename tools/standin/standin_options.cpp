@@ -41,6 +41,12 @@ StandinOptions readOptions(const EnvironmentLookup& lookup)
     StandinOptions options;
     options.exitAfterMs = readCount(lookup, kExitAfterVariable, options.warnings);
     options.floodBytes = readCount(lookup, kFloodVariable, options.warnings).value_or(0);
+    if (const char* file = lookup(std::string(kArgumentsFileVariable).c_str())) {
+        if (*file)
+            options.argumentsFile = file;
+        else
+            options.warnings += std::string(kArgumentsFileVariable) + " ignored: it names no file\n";
+    }
     return options;
 }
 
