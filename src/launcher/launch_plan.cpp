@@ -67,8 +67,10 @@ bool prepareLaunchFiles(const LaunchPlan& plan)
                        plan.workingFolder + std::string(fileName(ConfigFile::Controller)));
     removeFile(plan.outputPath);
     removeFile(plan.batchPath);
-    writeFileAtomic(plan.batchPath, plan.batchBytes);
-    return FileExists(plan.batchPath);
+    // The write itself decides: in a folder where nothing can be deleted, the last launch's
+    // batch file is still there, and taking it for this one would collect output that can
+    // never be written.
+    return writeFileAtomic(plan.batchPath, plan.batchBytes);
 }
 
 }  // namespace kolv

@@ -38,8 +38,8 @@ LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
                       const std::string& exePath);
 
 // The file steps before the start: the controller copy, then KolvFE.bat and output.txt deleted
-// and the batch file written anew. Returns whether the batch file exists afterwards; when it
-// does not, the emulator is started without collecting its output.
+// and the batch file written anew. Returns whether the batch file was written; when it was
+// not, the emulator is started without collecting its output.
 bool prepareLaunchFiles(const LaunchPlan& plan);
 
 }  // namespace kolv

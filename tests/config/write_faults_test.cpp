@@ -155,7 +155,7 @@ TEST_P(WriteFaults, KeepThePreviousFilesWholeAndReportTheCommonFile)
 
     FolderPicture expected = run->before;
     if (c.commonLands)
-        expected[std::string(fileName(c.file))] = text;
+        expected[std::string(fileName(c.file))] = test::contentText(text);
     EXPECT_EQ(run->after, expected);
     EXPECT_EQ(run->reported, c.commonLands);
 }
@@ -288,8 +288,9 @@ TEST(AcceptKilled, EveryFileIsTheWholeOldOrTheWholeNewText)
             }
             seen.insert(name);
             const ConfigFile file = kAllFiles[(target - targets.begin()) / 2];
-            EXPECT_TRUE(bytes == variant('A', file) || bytes == variant('B', file))
-                << name << " holds " << bytes.size() << " bytes";
+            EXPECT_TRUE(bytes == test::contentText(variant('A', file))
+                        || bytes == test::contentText(variant('B', file)))
+                << name << " holds " << bytes;
         }
         for (const auto& name : seen)
             EXPECT_TRUE(emu.exists(name)) << name << " was there before and has gone";

@@ -27,9 +27,19 @@
 
 namespace kolv::test {
 
-// Every entry below a folder by its relative path: a file's bytes, "<folder>" for a folder,
-// "<link> " and the link's target for a symbolic link.
+// Every entry below a folder by its relative path: a file's content (contentText), "<folder>"
+// for a folder, "<link> " and the link's target for a symbolic link.
 using FolderPicture = std::map<std::string, std::string>;
+
+// A file's content as a picture holds it: short files as their bytes, longer ones as their
+// length and a digest, so that a failed comparison stays readable.
+inline std::string contentText(const std::string& bytes)
+{
+    if (bytes.size() <= 200)
+        return bytes;
+    return "<" + std::to_string(bytes.size()) + " bytes, digest "
+           + std::to_string(std::hash<std::string>{}(bytes)) + ">";
+}
 
 inline FolderPicture pictureOf(const std::string& folder)
 {
@@ -51,7 +61,7 @@ inline FolderPicture pictureOf(const std::string& folder)
                     bytes.append(buffer, static_cast<std::size_t>(got));
                 ::close(fd);
             }
-            picture[name] = bytes;
+            picture[name] = contentText(bytes);
         }
     }
     return picture;
