@@ -1,9 +1,8 @@
-// controller.cfg: the controller state has no equality of its own, so the texts are compared:
-// write(read(write(read(x)))) must equal write(read(x)) after one normalising pass, that is
-// the third writing must equal the second. The first pass legitimately changes the form: a
-// sequential file that receives the [General] block holds "=" lines from then on and comes
-// back sectioned; combo keys without a [combos] block, and a Kaillera choice or DirectX value
-// the plug-in facts rule out, are not written.
+// controller.cfg: the controller state has no equality of its own, so the texts are compared.
+// The text written after a reading must read back and write again unchanged:
+// write(read(write(read(x)))) == write(read(x)). One case legitimately changes once: a
+// sequential file that receives the [General] block holds "=" lines from then on and comes back
+// sectioned, with its keys as player 1's. There the third writing must equal the second.
 
 #include "fuzz_support.h"
 
@@ -11,7 +10,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,11 +34,17 @@ std::optional<std::tm> pluginDate(int choice)
     }
 }
 
-std::string readAndWrite(std::string_view text, const ControllerPluginFacts& facts)
+struct Pass {
+    bool sectioned = false;
+    std::string written;
+};
+
+Pass readAndWrite(std::string_view text, const ControllerPluginFacts& facts)
 {
     ControllerSettings settings;
     settings.read(text, facts);
-    return settings.write(kAppPath, facts.pluginDate, fuzz::fixedMoment());
+    return {settings.SectionedFormat(),
+            settings.write(kAppPath, facts.pluginDate, fuzz::fixedMoment())};
 }
 
 }  // namespace
@@ -53,10 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     facts.kailleraClient = provider.ConsumeBool();
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
-    const std::string first = readAndWrite(text, facts);
-    const std::string second = readAndWrite(first, facts);
-    const std::string third = readAndWrite(second, facts);
-    if (third != second)
-        fuzz::fail("controller.cfg changes at every reading and writing", second, third);
+    const Pass first = readAndWrite(text, facts);
+    const Pass second = readAndWrite(first.written, facts);
+    if (first.sectioned || !pluginReadsGeneralBlock(facts.pluginDate)) {
+        if (second.written != first.written)
+            fuzz::fail("controller.cfg read back differs", first.written, second.written);
+        return 0;
+    }
+    fuzz::check(second.sectioned, "a sequential file with the [General] block reads as sectioned");
+    const Pass third = readAndWrite(second.written, facts);
+    if (third.written != second.written)
+        fuzz::fail("controller.cfg read back differs after it became sectioned", second.written,
+                   third.written);
     return 0;
 }
