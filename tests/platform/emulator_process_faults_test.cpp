@@ -1,0 +1,76 @@
+// An emulator that cannot be started, or that ends at once: the start says so, and with the
+// output collected the reason stands in output.txt as an "ERROR" line for the output check.
+#include "platform/emulator_process.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kolv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+LaunchPlan planFor(const TempFolder& emu)
+{
+    LaunchPlan plan;
+    plan.exePath = emu / "Kolv.exe";
+    plan.workingFolder = emu.path();
+    plan.arguments = {"12"};
+    plan.outputPath = emu / "output.txt";
+    return plan;
+}
+
+TEST(StartEmulatorFaults, AProgramThatCannotRunLeavesItsReasonInTheOutput)
+{
+    const struct {
+        const char* what;
+        const char* content;  // written as Kolv.exe; nullptr: no such file
+        bool executable;
+        bool folder;          // Kolv.exe is a folder
+    } cases[] = {
+        {"a script without execute permission", "#!/bin/sh\necho started\n", false, false},
+        {"bytes of another system, executable", "MZ\x90\x01 not for this system", true, false},
+        {"no such file", nullptr, false, false},
+        {"a folder", nullptr, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder emu;
+        if (c.content)
+            emu.write("Kolv.exe", c.content);
+        if (c.folder)
+            emu.write("Kolv.exe/keep", "x");
+        if (c.executable)
+            fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
+        emu.write("output.txt", "the last launch's output\r\n");
+
+        const StartOutcome outcome = startEmulator(planFor(emu), true);
+        EXPECT_FALSE(outcome.started);
+        EXPECT_FALSE(outcome.error.isEmpty());
+        const std::string output = emu.read("output.txt");
+        EXPECT_EQ(output.rfind("ERROR", 0), 0u) << output;
+        EXPECT_NE(output.find(emu / "Kolv.exe"), std::string::npos) << output;
+        EXPECT_EQ(output.find("last launch"), std::string::npos) << output;
+    }
+}
+
+TEST(StartEmulatorFaults, AProgramThatEndsAtOnceLeavesAnEmptyOutput)
+{
+    const TempFolder emu;
+    emu.write("Kolv.exe", "#!/bin/sh\nexit 3\n");
+    fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
+    emu.write("output.txt", "the last launch's output\r\n");
+
+    const StartOutcome outcome = startEmulator(planFor(emu), true);
+    ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.isEmpty());
+    EXPECT_EQ(emu.read("output.txt"), "") << "the start replaces the last launch's output";
+}
+
+}  // namespace
+}  // namespace kolv
