@@ -94,7 +94,8 @@ CoreSettings::CoreSettings(std::string appPath, std::string kolvVer)
 {
     for (const auto& start : kStartNumbers)
         m_numbers[index(start.number)] = std::string(start.text);
-    m_romsDirectory = m_appPath + "roms";
+    // An emulator folder whose name holds a line break must not split the line it is written on.
+    m_romsDirectory = withoutLineBreaks(m_appPath + "roms");
     if (!hasProcessorOptions())
         m_checks[index(CoreCheck::Geometry)] = false;
 }

@@ -83,6 +83,9 @@ TEST(CoreSettings, ValuesStayOnOneLine)
     values.setRomsDirectory("/roms\r\n--use-sound=no");
     EXPECT_EQ(values.number(CoreNumber::FilterCutoff), "11025");
     EXPECT_EQ(values.romsDirectory(), "/roms--use-sound=no");
+    // The start value from the emulator folder too.
+    EXPECT_EQ(CoreSettings("/emu\n--use-sound=no/", "1.02").romsDirectory(),
+              "/emu--use-sound=no/roms");
 }
 
 TEST(CoreSettings, ChosenFolderBecomesTheRomsDirectoryUnlessCancelled)
