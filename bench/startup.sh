@@ -2,11 +2,11 @@
 # Start-up to a shown main window: KolvFE on a demo folder against a bare Qt Widgets window, in
 # the same run under the same private X server, alternating, RUNS times each. Prints the median
 # time to the window being mapped and the peak resident memory once it is shown, and the ratios.
-#   bench/startup.sh [RUNS]      (needs a built default preset)
+#   bench/startup.sh [RUNS] [BIN]   (BIN: the built programs' folder, by default build/bin)
 set -euo pipefail
-cd "$(dirname "$0")/.."
 runs="${1:-15}"
-bin="$PWD/build/bin"
+bin="$(realpath "${2:-$(dirname "$0")/../build/bin}")"
+cd "$(dirname "$0")/.."
 work=$(mktemp -d "${TMPDIR:-/tmp}/kolvfe-bench.XXXXXX")
 pids=()
 cleanup() {
