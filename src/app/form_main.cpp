@@ -50,12 +50,10 @@ FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const 
                               | Qt::WindowCloseButtonHint),
       m_settings(settings),
       m_clock(clock),
-      m_services(std::move(services)),
-      m_icon(appIcon())
+      m_services(std::move(services))
 {
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(formMainCaption());
-    setWindowIcon(m_icon);
     buildControls();
     buildMenus();
     m_launchWait = new QTimer(this);
@@ -122,8 +120,10 @@ void FormMain::applyStartUp(const StartupState& state)
     m_exePath = state.exePath;
     m_kolvVer = state.kolvVer;
     m_emulatorPresent = !state.missingEmulatorMessage;
-    if (state.missingEmulatorMessage)
+    if (state.missingEmulatorMessage) {
+        icon();  // the message box, shown before the window, takes its icon from it
         m_services.message(this, pathText(*state.missingEmulatorMessage), applicationTitle());
+    }
     m_lblCredits[0]->setText(eightBitText(state.creditLine));
 
     m_cmbGames->setGames(state.games, state.selectedGame);
@@ -230,9 +230,21 @@ void FormMain::focusGameList()
         m_cmbGames->setFocus();
 }
 
-DialogRequest FormMain::dialogRequest() const
+DialogRequest FormMain::dialogRequest()
 {
-    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, m_icon};
+    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon()};
+}
+
+const QIcon& FormMain::icon()
+{
+    // Drawing the icon's letter loads a bold font that nothing else on the window uses; the
+    // window is drawn first and gets its icon right after (see showEvent), or earlier when
+    // something asks for the icon first.
+    if (m_icon.isNull()) {
+        m_icon = appIcon();
+        setWindowIcon(m_icon);
+    }
+    return m_icon;
 }
 
 void FormMain::onVideoSetup()
@@ -275,6 +287,7 @@ void FormMain::showEvent(QShowEvent* event)
     if (m_centred)
         return;
     m_centred = true;
+    QTimer::singleShot(0, this, [this] { icon(); });
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

@@ -86,7 +86,8 @@ private:
     void onSetup();
     void onBackgroundToggled(bool checked);
     void onAbout();
-    DialogRequest dialogRequest() const;
+    DialogRequest dialogRequest();
+    const QIcon& icon();
 
     // Launch and output (form_main_launch.cpp).
     void onPlay();
@@ -98,7 +99,7 @@ private:
     SettingsStore& m_settings;
     const Clock& m_clock;
     FormMainServices m_services;
-    QIcon m_icon;
+    QIcon m_icon;  // drawn on first use, see icon()
 
     std::string m_appPath;
     std::string m_exePath;

@@ -48,7 +48,7 @@ void FormMain::afterLaunch()
 {
     if (m_mnuOptionBezel->isChecked()) {
         m_services.showBackground(
-            this, BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings, m_icon});
+            this, BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings, icon()});
         return;
     }
     if (m_chkClose->isOn())
