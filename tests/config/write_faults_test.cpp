@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -131,6 +132,12 @@ GameContext contextFor(const TempFolder& emu, const WriteFault& c)
     if (!c.copy && c.way == Way::FileInFolderPlace)
         appPath = emu / "blocker/";
     return {appPath, kGame, c.copy};
+}
+
+// Failure messages name the case.
+void PrintTo(const WriteFault& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class WriteFaults : public testing::TestWithParam<WriteFault> {};

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -118,6 +119,12 @@ std::string appPathFor(const TempFolder& emu, const LaunchFault& c)
     if (c.target == Target::BatchFile && c.way == Way::FileInFolderPlace)
         return emu / "blocker/";
     return emu.path();
+}
+
+// Failure messages name the case.
+void PrintTo(const LaunchFault& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
 class LaunchFaults : public testing::TestWithParam<LaunchFault> {};
