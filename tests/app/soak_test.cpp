@@ -107,9 +107,15 @@ std::vector<int> zombieChildren()
     return zombies;
 }
 
-bool noZombieChildren()
+// Checks that no child is left unwaited for, giving a child that just ended time to be reaped.
+::testing::AssertionResult noZombieChildren()
 {
-    return QTest::qWaitFor([] { return zombieChildren().empty(); }, 2000);
+    if (QTest::qWaitFor([] { return zombieChildren().empty(); }, 2000))
+        return ::testing::AssertionSuccess();
+    std::string ids;
+    for (const int id : zombieChildren())
+        ids += " " + std::to_string(id);
+    return ::testing::AssertionFailure() << "children never waited for:" << ids;
 }
 
 struct Figures {
