@@ -1,6 +1,6 @@
 // gamelist.txt through the whole fill: the catalogue, the user's lines read from the file, the
 // ROM filter over a small roms folder. The fill must hold exactly the lines the text splits
-// into (as many as fit), and filter them as the archives present say.
+// into (as many as fit), and filter them as a look-up of each archive's path says.
 
 #include "fuzz_support.h"
 
@@ -8,6 +8,7 @@
 #include "catalogue/fill_game_list.h"
 #include "catalogue/game_entry.h"
 #include "catalogue/text_lines.h"
+#include "common/case_insensitive.h"
 #include "common/text.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -28,15 +29,14 @@ using namespace kolv;
 
 constexpr std::array<std::string_view, 6> kVersions = {"0.5", "0.9", "1.0", "1.01", "1.02", "2.0"};
 
-// Archive names as the test sees them, in lower case: the first romsets of each catalogue
-// and two that only a user's line can name.
+// A roms folder with the archives of the first romsets of each catalogue and two that only a
+// user's line can name (in lower case here), and one in a subfolder.
 struct Folder {
     fuzz::ScratchFolder folder;
-    std::set<std::string> archives;
 
     Folder()
     {
-        archives = {"abc.zip", "parent.zip"};
+        std::set<std::string> archives = {"abc.zip", "parent.zip"};
         for (const std::string_view version : kVersions) {
             const auto entries = catalogueEntries(version);
             for (std::size_t i = 0; i < entries.size() && i < 3; ++i) {
@@ -47,6 +47,7 @@ struct Folder {
         // Stored in upper case: the look-up ignores letter case, as the emulator's world does.
         for (const std::string& name : archives)
             folder.write("roms/" + toUpperAscii(name), "zip");
+        folder.write("roms/Sub/Deep.zip", "zip");
     }
 };
 
@@ -86,8 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     line);
     }
 
-    const ArchiveTest present = [&scratch](std::string_view name) {
-        return scratch.archives.count(toLowerAscii(name)) > 0;
+    // The fill lists the roms folder once and answers from the listing; each answer must be the
+    // one a look-up of the whole path gives. A romset holding '/' names a path below the roms
+    // folder, as joining the folder and the name makes it.
+    const std::string roms = scratch.folder.path() + "roms/";
+    const ArchiveTest present = [&roms](std::string_view name) {
+        return FileExistsIgnoringCase(roms + std::string(name));
     };
     std::vector<std::string> expected;
     for (int n = 1; n <= gameList.lastSlot(); ++n) {
