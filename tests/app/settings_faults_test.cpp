@@ -25,8 +25,10 @@ TEST(SettingsFaults, TheWindowStartsOnTheDefaultsAndCloses)
         {"a folder in its place", "", true},
         {"junk", "\xff\xfe[[[=\n\x01\x02]]]\nGameSetting==0\n[\n", false},
         {"NUL bytes", withNulBytes(), false},
-        // Every settings write rewrites the file, so this one takes seconds to start and close.
-        {"a ten megabyte line", "[Settings]\nNote=" + std::string(10 << 20, 'x') + "\n", false},
+        // Every settings write rewrites the whole file, and start-up and closing write a dozen
+        // keys: a ten megabyte line (read and written by the store's own test) takes seconds
+        // each time, so the window gets one megabyte.
+        {"a one megabyte line", "[Settings]\nNote=" + std::string(1 << 20, 'x') + "\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
