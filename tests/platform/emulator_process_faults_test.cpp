@@ -4,6 +4,9 @@
 
 #include "temp_folder.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,7 +65,7 @@ TEST(StartEmulatorFaults, AProgramThatCannotRunLeavesItsReasonInTheOutput)
 TEST(StartEmulatorFaults, AProgramThatEndsAtOnceLeavesAnEmptyOutput)
 {
     const TempFolder emu;
-    emu.write("Kolv.exe", "#!/bin/sh\nexit 3\n");
+    emu.write("Kolv.exe", "#!/bin/sh\n: >ended\nexit 3\n");
     fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
     emu.write("output.txt", "the last launch's output\r\n");
 
@@ -70,6 +73,12 @@ TEST(StartEmulatorFaults, AProgramThatEndsAtOnceLeavesAnEmptyOutput)
     ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.isEmpty());
     EXPECT_EQ(emu.read("output.txt"), "") << "the start replaces the last launch's output";
+    // The folder goes with the test: only once the program has run.
+    QElapsedTimer timer;
+    timer.start();
+    while (!emu.exists("ended") && timer.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_TRUE(emu.exists("ended"));
 }
 
 }  // namespace
