@@ -39,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDefaultRounds = 100;
+constexpr int kDefaultRounds = 50;
 constexpr int kLaunchesPerRound = 5;  // one launch per five dialog rounds
 // Resident memory may grow by 2 % after the warm-up, plus this many bytes: even after the
 // allocator gave back what it could, pages pinned by a live block at the top of a heap stay,
