@@ -7,8 +7,11 @@ source "$(dirname "$0")/lib.sh"
 
 # label | text | where it goes (folder, title, roms) | the core file the launch must pass,
 # relative to the emulator folder ($ stands for the game line, "7 " and the text).
-# A newline cannot be part of a gamelist.txt line or of a kolv.cfg value, so that row names a
-# folder only. NUL cannot be part of any name on Linux and has no row.
+# In a title the game line ends at a '|' (the rest names the romset), so the bar row's game has
+# the copy of game line "7". A newline cannot be part of a gamelist.txt line or of a kolv.cfg
+# value, so that row names a folder only. A folder cannot be called "..": the dot dot row's
+# emulator folder is reached through a ".." component instead. NUL cannot be part of any name
+# on Linux and has no row.
 ROWS=(
   'dollar|$(touch injected-dollar)|folder title roms|cfg/$_kolv.cfg'
   'backquote|`touch injected-backquote`|folder title roms|cfg/$_kolv.cfg'
