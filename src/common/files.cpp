@@ -8,6 +8,8 @@
 #include <random>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace kolv {
 namespace fs = std::filesystem;
 
@@ -33,10 +35,12 @@ FileHandle createTemporaryBeside(const std::string& target, std::string& tempPat
     return nullptr;
 }
 
+// The bytes reach the disk before the rename makes them the file: a power cut right after an
+// Accept then leaves the old file or the new one, never an empty one.
 bool writeAll(std::FILE* file, std::string_view bytes)
 {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()
-           && std::fflush(file) == 0;
+           && std::fflush(file) == 0 && ::fdatasync(::fileno(file)) == 0;
 }
 
 void keepPermissionsOf(const std::string& target, const std::string& tempPath)
