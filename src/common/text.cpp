@@ -92,4 +92,10 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+std::string withoutLineBreaks(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 }  // namespace kolv

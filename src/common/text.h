@@ -26,4 +26,8 @@ std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::
 // without an ending counts, an empty text gives no line.
 std::vector<std::string_view> splitLines(std::string_view text);
 
+// The text without CR and LF: a value written as one line of a file must stay one line, or a
+// folder name or pasted text could add lines of its own.
+std::string withoutLineBreaks(std::string text);
+
 }  // namespace kolv

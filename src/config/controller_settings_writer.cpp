@@ -3,6 +3,7 @@
 
 #include "config/controller_settings.h"
 #include "common/clock.h"
+#include "common/text.h"
 
 #include "emulator/emulator_facts.h"
 
@@ -58,7 +59,7 @@ std::string ControllerSettings::write(const std::string& appPath,
     if (pluginReadsGeneralBlock(pluginDate)) {
         line(out, "[General]");
         line(out, ";file to output controller messages and errors");
-        line(out, "output = \"" + appPath + "pmerror.txt\"");
+        line(out, "output = \"" + withoutLineBreaks(appPath) + "pmerror.txt\"");
         line(out, ";indicate if controller will fail or not if a config error occured");
         line(out, "NOERROR = 1");
         line(out, "");

@@ -1,5 +1,6 @@
 #include "config/core_settings.h"
 
+#include "common/text.h"
 #include "config/short_path.h"
 #include "emulator/emulator_facts.h"
 
@@ -71,14 +72,6 @@ constexpr std::array<PresetRow, kCorePresetCount> kPresets = {{
     {"Use Default Settings", false, true, false},
     {"Strider 2 (USA) Settings", true, false, true},
 }};
-
-// Every value is one line of the file: a line break inside one would split it into two lines.
-std::string withoutLineBreaks(std::string text)
-{
-    if (text.find('\r') != std::string::npos || text.find('\n') != std::string::npos)
-        std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
-}
 
 }  // namespace
 

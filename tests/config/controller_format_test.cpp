@@ -118,6 +118,14 @@ TEST(ControllerWrite, GeneralBlockFromTwelfthDecember2002OrWhenTheDateIsUnknown)
     }
 }
 
+TEST(ControllerWrite, AnEmulatorFolderWithALineBreakStillGivesOneOutputLine)
+{
+    const ControllerSettings settings = readText({}, {kPlugin2001, false});
+    const std::string text = settings.write("/emu\n--x=1\r/", std::nullopt, kNow);
+    EXPECT_NE(text.find("\r\noutput = \"/emu--x=1/pmerror.txt\"\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("\n--x=1"), std::string::npos);
+}
+
 TEST(ControllerWrite, SequentialFormWritesThePlayerShown)
 {
     ControllerSettings settings = readText({}, {kPlugin2001, false});
