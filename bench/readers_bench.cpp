@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -67,18 +68,16 @@ std::string fileBytes(Shape shape, const std::string& written)
                                      : oneLongLine(firstKey(written));
 }
 
-// An emulator folder holding one file, removed again at the end.
+// An emulator folder for one file, removed again at the end.
 class EmulatorFolder {
 public:
-    EmulatorFolder(const std::string& fileName, const std::string& bytes)
+    EmulatorFolder()
     {
         std::random_device entropy;
         m_path = (fs::temp_directory_path() / ("kolvfe-bench-" + std::to_string(entropy())))
                      .string()
                  + "/";
         fs::create_directories(m_path + "cfg");
-        if (!kolv::writeFileAtomic(m_path + fileName, bytes))
-            throw std::runtime_error("cannot write " + m_path + fileName);
     }
     ~EmulatorFolder()
     {
@@ -88,12 +87,34 @@ public:
     EmulatorFolder(const EmulatorFolder&) = delete;
     EmulatorFolder& operator=(const EmulatorFolder&) = delete;
 
+    void write(const std::string& fileName, const std::string& bytes) const
+    {
+        if (!kolv::writeFileAtomic(m_path + fileName, bytes))
+            throw std::runtime_error("cannot write " + m_path + fileName);
+    }
     kolv::GameContext context() const { return kolv::GameContext{m_path, "", false}; }
     const std::string& path() const { return m_path; }
 
 private:
     std::string m_path;
 };
+
+// What load makes of the folder while it holds the written file once.
+template <typename Load>
+auto loadedFromOneCopy(const EmulatorFolder& folder, const std::string& fileName,
+                       const std::string& written, Load load)
+{
+    folder.write(fileName, written);
+    return load(folder.context());
+}
+
+// A realistic file is the program's own output repeated: reading it must end where reading
+// one copy ends, or the benchmark measured a reader that stopped early or read nothing.
+void checkReadBack(benchmark::State& state, Shape shape, bool asOneCopy)
+{
+    if (shape == Shape::Realistic && !asOneCopy)
+        state.SkipWithError("the 1 MB file was not read as one copy of it is");
+}
 
 void setLabel(benchmark::State& state, Shape shape, std::size_t bytes)
 {
@@ -110,12 +131,17 @@ void GameListFill(benchmark::State& state, Shape shape)
                                   ? repeatedToOneMegabyte("72 Demo Extra Game|demoxtra\r\n"
                                                           "1 Star Gladiator (gamelist copy)|starglad\r\n")
                                   : oneLongLine("72 Demo Extra Game|");
-    const EmulatorFolder folder("gamelist.txt", bytes);
+    const EmulatorFolder folder;
+    folder.write("gamelist.txt", bytes);
     kolv::MemorySettingsStore settings;
+    std::size_t lines = 0;
     for (auto _ : state) {
         kolv::GameList gameList;
-        benchmark::DoNotOptimize(kolv::FillGameList(gameList, folder.path(), "1.02", settings));
+        lines = kolv::FillGameList(gameList, folder.path(), "1.02", settings).lines.size();
+        benchmark::DoNotOptimize(lines);
     }
+    // The list stops at its last slot, whatever the file holds beyond it.
+    checkReadBack(state, shape, lines == kolv::GameList::SlotCount);
     setLabel(state, shape, bytes.size());
 }
 BENCHMARK_CAPTURE(GameListFill, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -125,12 +151,21 @@ BENCHMARK_CAPTURE(GameListFill, long_line, Shape::OneLongLine)->Unit(benchmark::
 
 void CoreFile(benchmark::State& state, Shape shape)
 {
-    const kolv::CoreSettings values("/emu/", "1.02");
-    const std::string bytes = fileBytes(shape, kolv::writeCoreText(values, WrittenAt));
-    const EmulatorFolder folder("kolv.cfg", bytes);
-    kolv::MemorySettingsStore settings;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kolv::loadCoreSettings(folder.context(), "1.02", settings));
+    const kolv::MemorySettingsStore settings;
+    const auto load = [&settings](const kolv::GameContext& context) {
+        return kolv::loadCoreSettings(context, "1.02", settings);
+    };
+    const std::string written = kolv::writeCoreText(kolv::CoreSettings("/emu/", "1.02"), WrittenAt);
+    const std::string bytes = fileBytes(shape, written);
+    const EmulatorFolder folder;
+    const auto once = loadedFromOneCopy(folder, "kolv.cfg", written, load);
+    folder.write("kolv.cfg", bytes);
+    std::optional<kolv::CoreSettings> read;
+    for (auto _ : state) {
+        read = load(folder.context());
+        benchmark::DoNotOptimize(read);
+    }
+    checkReadBack(state, shape, read == once);
     setLabel(state, shape, bytes.size());
 }
 BENCHMARK_CAPTURE(CoreFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -140,11 +175,17 @@ BENCHMARK_CAPTURE(CoreFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMil
 
 void RendererFile(benchmark::State& state, Shape shape)
 {
-    const std::string bytes =
-        fileBytes(shape, kolv::writeRendererText(kolv::RendererSettings{}, WrittenAt));
-    const EmulatorFolder folder("renderer.cfg", bytes);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kolv::loadRendererSettings(folder.context()));
+    const std::string written = kolv::writeRendererText(kolv::RendererSettings{}, WrittenAt);
+    const std::string bytes = fileBytes(shape, written);
+    const EmulatorFolder folder;
+    const auto once = loadedFromOneCopy(folder, "renderer.cfg", written, kolv::loadRendererSettings);
+    folder.write("renderer.cfg", bytes);
+    kolv::RendererSettings read;
+    for (auto _ : state) {
+        read = kolv::loadRendererSettings(folder.context());
+        benchmark::DoNotOptimize(read);
+    }
+    checkReadBack(state, shape, read == once);
     setLabel(state, shape, bytes.size());
 }
 BENCHMARK_CAPTURE(RendererFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -154,10 +195,17 @@ BENCHMARK_CAPTURE(RendererFile, long_line, Shape::OneLongLine)->Unit(benchmark::
 
 void GlideFile(benchmark::State& state, Shape shape)
 {
-    const std::string bytes = fileBytes(shape, kolv::GlideSettings{}.writeText(WrittenAt));
-    const EmulatorFolder folder("glide_renderer.cfg", bytes);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kolv::loadGlideSettings(folder.context()));
+    const std::string written = kolv::GlideSettings{}.writeText(WrittenAt);
+    const std::string bytes = fileBytes(shape, written);
+    const EmulatorFolder folder;
+    const auto once = loadedFromOneCopy(folder, "glide_renderer.cfg", written, kolv::loadGlideSettings);
+    folder.write("glide_renderer.cfg", bytes);
+    kolv::GlideSettings read;
+    for (auto _ : state) {
+        read = kolv::loadGlideSettings(folder.context());
+        benchmark::DoNotOptimize(read);
+    }
+    checkReadBack(state, shape, read == once);
     setLabel(state, shape, bytes.size());
 }
 BENCHMARK_CAPTURE(GlideFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -168,14 +216,24 @@ BENCHMARK_CAPTURE(GlideFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMi
 void ControllerFile(benchmark::State& state, Shape shape)
 {
     const auto pluginDate = std::optional<std::tm>(kolv::makeLocalTime(2003, 3, 1));
-    const std::string bytes =
-        fileBytes(shape, kolv::ControllerSettings{}.write("/emu/", pluginDate, WrittenAt));
-    const EmulatorFolder folder("controller.cfg", bytes);
-    for (auto _ : state) {
+    const auto load = [](const kolv::GameContext& context) {
         kolv::ControllerSettings settings;
-        settings.readFrom(folder.context());
-        benchmark::DoNotOptimize(settings);
+        settings.readFrom(context);
+        return settings;
+    };
+    const std::string written = kolv::ControllerSettings{}.write("/emu/", pluginDate, WrittenAt);
+    const std::string bytes = fileBytes(shape, written);
+    const EmulatorFolder folder;
+    const auto once = loadedFromOneCopy(folder, "controller.cfg", written, load);
+    folder.write("controller.cfg", bytes);
+    std::optional<kolv::ControllerSettings> read;
+    for (auto _ : state) {
+        read = load(folder.context());
+        benchmark::DoNotOptimize(read);
     }
+    checkReadBack(state, shape, read->KeyAssignments() == once.KeyAssignments()
+                                    && read->AutoFireFlags() == once.AutoFireFlags()
+                                    && read->comboDefinitions() == once.comboDefinitions());
     setLabel(state, shape, bytes.size());
 }
 BENCHMARK_CAPTURE(ControllerFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
