@@ -65,7 +65,8 @@ private:
     void connectControls();
 
     // Start-up (form_main.cpp).
-    void runStartUp(const std::string& ownFolder);
+    // The files and settings part of the start-up; applyStartUp shows its outcome.
+    StartupState runStartUp(const std::string& ownFolder);
     void applyStartUp(const StartupState& state);
     std::vector<std::string> fillGames(const std::string& appPath, std::string_view version);
     void FillGameList();
