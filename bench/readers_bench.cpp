@@ -1,8 +1,9 @@
 // Each reader of the front end on a 1 MB file, as the dialogs load them (from the emulator
 // folder, through the page cache): gamelist.txt through the game list fill, kolv.cfg,
 // renderer.cfg, glide_renderer.cfg and controller.cfg. Two shapes each: the program's own
-// output repeated to 1 MB (the realistic file, read line by line to its end), and one line of
-// 1 MB (the worst a reader that keeps or scans a line can meet).
+// output repeated to 1 MB (the realistic file; the configuration readers read it to its end,
+// the game list stops at its last slot), and one line of 1 MB (the worst a reader that keeps or
+// scans a line can meet).
 
 #include "catalogue/fill_game_list.h"
 #include "common/clock.h"
