@@ -23,8 +23,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <future>
-
 namespace kolv::ui {
 namespace {
 
@@ -54,10 +52,6 @@ FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const 
       m_clock(clock),
       m_services(std::move(services))
 {
-    // The start-up works on files and the settings store only, none of which building the
-    // window touches: it runs beside the building, on a second thread.
-    auto startUpDone =
-        std::async(std::launch::async, [this, ownFolder] { return runStartUp(ownFolder); });
     setObjectName(QStringLiteral("formMain"));
     setWindowTitle(formMainCaption());
     buildControls();
@@ -67,7 +61,7 @@ FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const 
     connect(m_launchWait, &QTimer::timeout, this, &FormMain::onLaunchWaitOver);
     connectControls();
     setClientHeight(false);
-    applyStartUp(startUpDone.get());
+    runStartUp(ownFolder);
 }
 
 FormMain::~FormMain() = default;
@@ -103,7 +97,7 @@ bool FormMain::launchPending() const
 
 // ---- Start-up ---------------------------------------------------------------------------
 
-StartupState FormMain::runStartUp(const std::string& ownFolder)
+void FormMain::runStartUp(const std::string& ownFolder)
 {
     StartupHooks hooks;
     hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
@@ -112,7 +106,7 @@ StartupState FormMain::runStartUp(const std::string& ownFolder)
     hooks.fillGameList = [this](const std::string& appPath, std::string_view version) {
         return fillGames(appPath, version);
     };
-    return startUp(m_settings, ownFolder, hooks);
+    applyStartUp(startUp(m_settings, ownFolder, hooks));
 }
 
 std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)

@@ -65,8 +65,7 @@ private:
     void connectControls();
 
     // Start-up (form_main.cpp).
-    // The files and settings part of the start-up; applyStartUp shows its outcome.
-    StartupState runStartUp(const std::string& ownFolder);
+    void runStartUp(const std::string& ownFolder);
     void applyStartUp(const StartupState& state);
     std::vector<std::string> fillGames(const std::string& appPath, std::string_view version);
     void FillGameList();
