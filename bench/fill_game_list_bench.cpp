@@ -1,6 +1,7 @@
 // FillGameList with the ROM filter on over a roms folder of 20,000 archives: the filter must
 // list the folder once per fill, not once per game.
 
+#include "bench_folder.h"
 #include "catalogue/fill_game_list.h"
 #include "common/case_insensitive.h"
 #include "settings/settings_keys.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -26,15 +26,11 @@ constexpr int ArchiveCount = 20000;
 const char* const CatalogueArchives[] = {"STARGLAD.ZIP", "SFEX.ZIP", "KIKAIOH.ZIP",
                                          "TEKKEN.ZIP",   "EHRGEIZ.ZIP", "HVNSGATE.ZIP"};
 
-class EmulatorFolder {
+class EmulatorFolder : public kolv::bench::BenchFolder {
 public:
     EmulatorFolder()
     {
-        std::random_device entropy;
-        m_path = (fs::temp_directory_path() / ("kolvfe-bench-" + std::to_string(entropy())))
-                     .string()
-                 + "/";
-        fs::create_directories(m_path + "roms");
+        fs::create_directories(path() + "roms");
         for (int i = 0; i < ArchiveCount - static_cast<int>(std::size(CatalogueArchives)); ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "game%05d.zip", i);
@@ -43,28 +39,17 @@ public:
         for (const char* name : CatalogueArchives)
             writeArchive(name);
         // A roms folder is not normally changed seconds before a fill.
-        fs::last_write_time(m_path + "roms", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        fs::last_write_time(path() + "roms", fs::file_time_type::clock::now() - std::chrono::hours(1));
     }
-    ~EmulatorFolder()
-    {
-        std::error_code error;
-        fs::remove_all(m_path, error);
-    }
-    EmulatorFolder(const EmulatorFolder&) = delete;
-    EmulatorFolder& operator=(const EmulatorFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
 
 private:
     void writeArchive(const char* name) const
     {
-        std::ofstream out(m_path + "roms/" + name, std::ios::binary);
+        std::ofstream out(path() + "roms/" + name, std::ios::binary);
         out << "PK";
         if (!out)
             throw std::runtime_error("cannot write the benchmark's roms folder");
     }
-
-    std::string m_path;
 };
 
 const EmulatorFolder& sharedFolder()

@@ -5,6 +5,7 @@
 // the game list stops at its last slot), and one line of 1 MB (the worst a reader that keeps or
 // scans a line can meet).
 
+#include "bench_folder.h"
 #include "catalogue/fill_game_list.h"
 #include "common/clock.h"
 #include "common/files.h"
@@ -20,10 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <random>
-#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 namespace fs = std::filesystem;
@@ -69,35 +70,11 @@ std::string fileBytes(Shape shape, const std::string& written)
                                      : oneLongLine(firstKey(written));
 }
 
-// An emulator folder for one file, removed again at the end.
-class EmulatorFolder {
+// An emulator folder for one file, with its cfg/ folder.
+class EmulatorFolder : public kolv::bench::BenchFolder {
 public:
-    EmulatorFolder()
-    {
-        std::random_device entropy;
-        m_path = (fs::temp_directory_path() / ("kolvfe-bench-" + std::to_string(entropy())))
-                     .string()
-                 + "/";
-        fs::create_directories(m_path + "cfg");
-    }
-    ~EmulatorFolder()
-    {
-        std::error_code error;
-        fs::remove_all(m_path, error);
-    }
-    EmulatorFolder(const EmulatorFolder&) = delete;
-    EmulatorFolder& operator=(const EmulatorFolder&) = delete;
-
-    void write(const std::string& fileName, const std::string& bytes) const
-    {
-        if (!kolv::writeFileAtomic(m_path + fileName, bytes))
-            throw std::runtime_error("cannot write " + m_path + fileName);
-    }
-    kolv::GameContext context() const { return kolv::GameContext{m_path, "", false}; }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
+    EmulatorFolder() { std::filesystem::create_directories(path() + "cfg"); }
+    kolv::GameContext context() const { return kolv::GameContext{path(), "", false}; }
 };
 
 // What load makes of the folder while it holds the written file once.
@@ -122,6 +99,25 @@ void setLabel(benchmark::State& state, Shape shape, std::size_t bytes)
     state.SetLabel(shape == Shape::Realistic ? "realistic lines" : "one long line");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
                             * static_cast<std::int64_t>(bytes));
+}
+
+// One reader on the file in the shape asked for. same(a, b) tells whether two loaded models
+// hold the same settings.
+template <typename Load, typename Same>
+void measureReader(benchmark::State& state, Shape shape, const std::string& fileName,
+                   const std::string& written, Load load, Same same)
+{
+    const std::string bytes = fileBytes(shape, written);
+    const EmulatorFolder folder;
+    const auto once = loadedFromOneCopy(folder, fileName, written, load);
+    folder.write(fileName, bytes);
+    std::optional<std::remove_const_t<decltype(once)>> read;
+    for (auto _ : state) {
+        read = load(folder.context());
+        benchmark::DoNotOptimize(read);
+    }
+    checkReadBack(state, shape, read && same(*read, once));
+    setLabel(state, shape, bytes.size());
 }
 
 // ---- gamelist.txt ---------------------------------------------------------------------------
@@ -153,21 +149,13 @@ BENCHMARK_CAPTURE(GameListFill, long_line, Shape::OneLongLine)->Unit(benchmark::
 void CoreFile(benchmark::State& state, Shape shape)
 {
     const kolv::MemorySettingsStore settings;
-    const auto load = [&settings](const kolv::GameContext& context) {
-        return kolv::loadCoreSettings(context, "1.02", settings);
-    };
-    const std::string written = kolv::writeCoreText(kolv::CoreSettings("/emu/", "1.02"), WrittenAt);
-    const std::string bytes = fileBytes(shape, written);
-    const EmulatorFolder folder;
-    const auto once = loadedFromOneCopy(folder, "kolv.cfg", written, load);
-    folder.write("kolv.cfg", bytes);
-    std::optional<kolv::CoreSettings> read;
-    for (auto _ : state) {
-        read = load(folder.context());
-        benchmark::DoNotOptimize(read);
-    }
-    checkReadBack(state, shape, read == once);
-    setLabel(state, shape, bytes.size());
+    measureReader(
+        state, shape, "kolv.cfg",
+        kolv::writeCoreText(kolv::CoreSettings("/emu/", "1.02"), WrittenAt),
+        [&settings](const kolv::GameContext& context) {
+            return kolv::loadCoreSettings(context, "1.02", settings);
+        },
+        std::equal_to<>{});
 }
 BENCHMARK_CAPTURE(CoreFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CoreFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMillisecond);
@@ -176,18 +164,10 @@ BENCHMARK_CAPTURE(CoreFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMil
 
 void RendererFile(benchmark::State& state, Shape shape)
 {
-    const std::string written = kolv::writeRendererText(kolv::RendererSettings{}, WrittenAt);
-    const std::string bytes = fileBytes(shape, written);
-    const EmulatorFolder folder;
-    const auto once = loadedFromOneCopy(folder, "renderer.cfg", written, kolv::loadRendererSettings);
-    folder.write("renderer.cfg", bytes);
-    kolv::RendererSettings read;
-    for (auto _ : state) {
-        read = kolv::loadRendererSettings(folder.context());
-        benchmark::DoNotOptimize(read);
-    }
-    checkReadBack(state, shape, read == once);
-    setLabel(state, shape, bytes.size());
+    measureReader(
+        state, shape, "renderer.cfg", kolv::writeRendererText(kolv::RendererSettings{}, WrittenAt),
+        [](const kolv::GameContext& context) { return kolv::loadRendererSettings(context); },
+        std::equal_to<>{});
 }
 BENCHMARK_CAPTURE(RendererFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RendererFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMillisecond);
@@ -196,18 +176,10 @@ BENCHMARK_CAPTURE(RendererFile, long_line, Shape::OneLongLine)->Unit(benchmark::
 
 void GlideFile(benchmark::State& state, Shape shape)
 {
-    const std::string written = kolv::GlideSettings{}.writeText(WrittenAt);
-    const std::string bytes = fileBytes(shape, written);
-    const EmulatorFolder folder;
-    const auto once = loadedFromOneCopy(folder, "glide_renderer.cfg", written, kolv::loadGlideSettings);
-    folder.write("glide_renderer.cfg", bytes);
-    kolv::GlideSettings read;
-    for (auto _ : state) {
-        read = kolv::loadGlideSettings(folder.context());
-        benchmark::DoNotOptimize(read);
-    }
-    checkReadBack(state, shape, read == once);
-    setLabel(state, shape, bytes.size());
+    measureReader(
+        state, shape, "glide_renderer.cfg", kolv::GlideSettings{}.writeText(WrittenAt),
+        [](const kolv::GameContext& context) { return kolv::loadGlideSettings(context); },
+        std::equal_to<>{});
 }
 BENCHMARK_CAPTURE(GlideFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GlideFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMillisecond);
@@ -217,25 +189,19 @@ BENCHMARK_CAPTURE(GlideFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMi
 void ControllerFile(benchmark::State& state, Shape shape)
 {
     const auto pluginDate = std::optional<std::tm>(kolv::makeLocalTime(2003, 3, 1));
-    const auto load = [](const kolv::GameContext& context) {
-        kolv::ControllerSettings settings;
-        settings.readFrom(context);
-        return settings;
-    };
-    const std::string written = kolv::ControllerSettings{}.write("/emu/", pluginDate, WrittenAt);
-    const std::string bytes = fileBytes(shape, written);
-    const EmulatorFolder folder;
-    const auto once = loadedFromOneCopy(folder, "controller.cfg", written, load);
-    folder.write("controller.cfg", bytes);
-    std::optional<kolv::ControllerSettings> read;
-    for (auto _ : state) {
-        read = load(folder.context());
-        benchmark::DoNotOptimize(read);
-    }
-    checkReadBack(state, shape, read->KeyAssignments() == once.KeyAssignments()
-                                    && read->AutoFireFlags() == once.AutoFireFlags()
-                                    && read->comboDefinitions() == once.comboDefinitions());
-    setLabel(state, shape, bytes.size());
+    measureReader(
+        state, shape, "controller.cfg",
+        kolv::ControllerSettings{}.write("/emu/", pluginDate, WrittenAt),
+        [](const kolv::GameContext& context) {
+            kolv::ControllerSettings settings;
+            settings.readFrom(context);
+            return settings;
+        },
+        [](const kolv::ControllerSettings& a, const kolv::ControllerSettings& b) {
+            return a.KeyAssignments() == b.KeyAssignments()
+                   && a.AutoFireFlags() == b.AutoFireFlags()
+                   && a.comboDefinitions() == b.comboDefinitions();
+        });
 }
 BENCHMARK_CAPTURE(ControllerFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ControllerFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMillisecond);
