@@ -5,9 +5,10 @@
 // - under a version other than "0.5" the processor options are read but have no line, so the
 //   second reading keeps their start values;
 // - the roms directory is written without quotes, as the emulator reads it, so a value that
-//   still begins and ends with a quote after the reader took one pair off, or that kept blanks
-//   at its ends inside the quotes, reads back differently. Such values are compared after one
-//   more writing and reading, which must then leave them alone.
+//   still begins and ends with a quote after the reader took one pair off (a lone quote among
+//   them, which reads back as no value), or that kept blanks at its ends inside the quotes,
+//   reads back differently. Such values are compared after one more writing and reading,
+//   which must then leave them alone.
 
 #include "fuzz_support.h"
 
@@ -38,7 +39,8 @@ CoreSettings readFresh(std::string_view version, std::string_view text)
 
 bool plainRomsDirectory(const std::string& path)
 {
-    const bool quoted = path.size() >= 2 && path.front() == '"' && path.back() == '"';
+    // A lone quote is both the first and the last character: the reader takes it off too.
+    const bool quoted = !path.empty() && path.front() == '"' && path.back() == '"';
     const bool blankAtEnd = !path.empty() && (path.front() == ' ' || path.back() == ' ');
     return !quoted && !blankAtEnd;
 }
