@@ -1,6 +1,7 @@
 #include "ui/form_config.h"
 
 #include "config/core_settings_file.h"
+#include "ui/settings_window.h"
 #include "ui/twips.h"
 
 #include <algorithm>
@@ -100,11 +101,7 @@ FormConfig::FormConfig(const GameContext& context, std::string kolvVer, Settings
       m_values(loadCoreSettings(context, std::move(kolvVer), settings)),
       m_chooser(systemFolderChooser)
 {
-    setObjectName(QStringLiteral("formConfig"));
-    setWindowTitle(QStringLiteral("Kolv Config"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setModal(true);
+    setUpSettingsWindow(*this, QStringLiteral("formConfig"), QStringLiteral("Kolv Config"));
 
     buildControls();
     buildMenu();

@@ -1,6 +1,7 @@
 #include "ui/form_glide.h"
 
 #include "input/toggle_keys.h"
+#include "ui/settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,11 +69,8 @@ void showMark(QCheckBox* check, bool on)
 FormGlide::FormGlide(const GameContext& context, const Clock& clock, QWidget* parent)
     : QDialog(parent), m_context(context), m_clock(clock)
 {
-    setObjectName(QStringLiteral("formGlide"));
-    setWindowTitle(QStringLiteral("Glide Video Configuration"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setModal(true);
+    setUpSettingsWindow(*this, QStringLiteral("formGlide"),
+                        QStringLiteral("Glide Video Configuration"));
 
     buildControls();
     FillToggleKeys();

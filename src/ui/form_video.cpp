@@ -1,6 +1,7 @@
 #include "ui/form_video.h"
 
 #include "config/renderer_settings_file.h"
+#include "ui/settings_window.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -81,11 +82,7 @@ bool isControlKey(const QString& typed)
 FormVideo::FormVideo(const GameContext& context, const Clock& clock, QWidget* parent)
     : QDialog(parent), m_context(context), m_clock(clock)
 {
-    setObjectName(QStringLiteral("formVideo"));
-    setWindowTitle(QStringLiteral("Texture Filtering"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
-    setModal(true);
+    setUpSettingsWindow(*this, QStringLiteral("formVideo"), QStringLiteral("Texture Filtering"));
 
     buildControls();
     placeControls();
