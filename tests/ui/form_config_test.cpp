@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "settings/settings_keys.h"
+#include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
@@ -70,19 +71,12 @@ struct OpenDialog {
         show();
     }
 
-    void show()
-    {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
+    void show() { test::showActive(dialog); }
 
     template <typename Widget>
     Widget* find(const QString& name)
     {
-        auto* widget = dialog.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return test::findNamed<Widget>(dialog, name);
     }
     QCheckBox* check(int index) { return find<QCheckBox>(QStringLiteral("Check1_%1").arg(index)); }
     QCheckBox* box(const char* name) { return find<QCheckBox>(QLatin1String(name)); }
@@ -91,13 +85,8 @@ struct OpenDialog {
     QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
 
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void clickBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
-    void typeInto(QLineEdit* edit, const char* keys)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QApplication::processEvents();  // the select-all that follows a click
-        QTest::keyClicks(edit, QLatin1String(keys));
-    }
+    void clickBox(QCheckBox* box) { test::clickBox(box); }
+    void typeInto(QLineEdit* edit, const char* keys) { test::typeInto(edit, keys); }
 
     MemorySettingsStore settings;
     FormConfig dialog;

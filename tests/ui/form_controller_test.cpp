@@ -1,5 +1,6 @@
 #include "ui/form_controller.h"
 
+#include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 
 #include <QCheckBox>
@@ -50,20 +51,14 @@ protected:
     template <typename T>
     T* find(const char* name) const
     {
-        T* widget = m_dialog->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findNamed<T>(*m_dialog, QLatin1String(name));
     }
 
     QString shown(const char* selector) const { return find<QComboBox>(selector)->currentText(); }
 
     void click(const char* name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-    void clickBox(const char* name) const
-    {
-        QCheckBox* box = find<QCheckBox>(name);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    }
+    void clickBox(const char* name) const { test::clickBox(find<QCheckBox>(name)); }
 
     test::TempFolder m_folder;
     std::unique_ptr<FormController> m_dialog;

@@ -1,6 +1,7 @@
 #include "ui/form_glide.h"
 
 #include "common/clock.h"
+#include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 
 #include <QCheckBox>
@@ -43,17 +44,13 @@ struct OpenDialog {
     explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
         : dialog(GameContext{folder.path(), "12 Kikaioh (JP)", gameSetting}, fixedClock())
     {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        test::showActive(dialog);
     }
 
     template <typename Widget>
     Widget* find(const char* name)
     {
-        auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findNamed<Widget>(dialog, QLatin1String(name));
     }
     QCheckBox* check(int index)
     {
@@ -63,17 +60,8 @@ struct OpenDialog {
     QLineEdit* frameRate() { return find<QLineEdit>("Text1_6"); }
 
     void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
-    void clickBox(int index)
-    {
-        QCheckBox* box = check(index);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    }
-    void pressOnList(const char* name, Qt::Key key)
-    {
-        QComboBox* combo = list(name);
-        combo->setFocus();
-        QTest::keyClick(combo, key);
-    }
+    void clickBox(int index) { test::clickBox(check(index)); }
+    void pressOnList(const char* name, Qt::Key key) { test::pressOnList(list(name), key); }
 
     FormGlide dialog;
 };

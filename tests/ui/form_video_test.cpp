@@ -1,6 +1,7 @@
 #include "ui/form_video.h"
 
 #include "common/clock.h"
+#include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -42,17 +43,13 @@ struct OpenDialog {
     explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
         : dialog(GameContext{folder.path(), kGame, gameSetting}, fixedClock())
     {
-        dialog.show();
-        dialog.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        test::showActive(dialog);
     }
 
     template <typename Widget>
     Widget* find(const QString& name)
     {
-        auto* widget = dialog.findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return test::findNamed<Widget>(dialog, name);
     }
     QCheckBox* check(int index) { return find<QCheckBox>(QStringLiteral("Check1_%1").arg(index)); }
     QLineEdit* text(int index) { return find<QLineEdit>(QStringLiteral("Text1_%1").arg(index)); }
@@ -60,25 +57,9 @@ struct OpenDialog {
     QPushButton* button(const char* name) { return find<QPushButton>(QLatin1String(name)); }
 
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
-    void clickBox(int index)
-    {
-        QCheckBox* box = check(index);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    }
-    void pressOnList(const char* name, Qt::Key key)
-    {
-        QComboBox* combo = list(name);
-        combo->setFocus();
-        QTest::keyClick(combo, key);
-    }
-    // Clicks into a number box and types, as a user would.
-    void typeInto(int index, const char* keys)
-    {
-        QLineEdit* box = text(index);
-        QTest::mouseClick(box, Qt::LeftButton);
-        QCoreApplication::processEvents();  // the focus selects the whole text
-        QTest::keyClicks(box, QLatin1String(keys));
-    }
+    void clickBox(int index) { test::clickBox(check(index)); }
+    void pressOnList(const char* name, Qt::Key key) { test::pressOnList(list(name), key); }
+    void typeInto(int index, const char* keys) { test::typeInto(text(index), keys); }
 
     FormVideo dialog;
 };
