@@ -85,9 +85,9 @@ int main(int argc, char** argv)
     kolv::MemorySettingsStore settings;
     kolv::writeSetting(settings, kolv::keys::AppPath, folder);
     kolv::SystemClock clock;
-    kolv::ui::FormMainServices services = kolv::ui::desktopServices();
+    kolv::app::FormMainServices services = kolv::app::desktopServices();
     services.launchWaitMs = 0;
-    kolv::ui::FormMain window(settings, folder, clock, std::move(services));
+    kolv::app::FormMain window(settings, folder, clock, std::move(services));
     window.show();
     auto* play = window.findChild<QPushButton*>(QStringLiteral("Command1"));
     if (play == nullptr || !play->isEnabled()) {

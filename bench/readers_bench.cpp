@@ -151,9 +151,9 @@ void CoreFile(benchmark::State& state, Shape shape)
     const kolv::MemorySettingsStore settings;
     measureReader(
         state, shape, "kolv.cfg",
-        kolv::writeCoreText(kolv::CoreSettings("/emu/", "1.02"), WrittenAt),
+        kolv::CoreSettings("/emu/", "1.02").writeText(WrittenAt),
         [&settings](const kolv::GameContext& context) {
-            return kolv::loadCoreSettings(context, "1.02", settings);
+            return kolv::CoreSettings::load(context, "1.02", settings);
         },
         std::equal_to<>{});
 }
@@ -165,8 +165,8 @@ BENCHMARK_CAPTURE(CoreFile, long_line, Shape::OneLongLine)->Unit(benchmark::kMil
 void RendererFile(benchmark::State& state, Shape shape)
 {
     measureReader(
-        state, shape, "renderer.cfg", kolv::writeRendererText(kolv::RendererSettings{}, WrittenAt),
-        [](const kolv::GameContext& context) { return kolv::loadRendererSettings(context); },
+        state, shape, "renderer.cfg", kolv::RendererSettings{}.writeText(WrittenAt),
+        [](const kolv::GameContext& context) { return kolv::RendererSettings::load(context); },
         std::equal_to<>{});
 }
 BENCHMARK_CAPTURE(RendererFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -178,7 +178,7 @@ void GlideFile(benchmark::State& state, Shape shape)
 {
     measureReader(
         state, shape, "glide_renderer.cfg", kolv::GlideSettings{}.writeText(WrittenAt),
-        [](const kolv::GameContext& context) { return kolv::loadGlideSettings(context); },
+        [](const kolv::GameContext& context) { return kolv::GlideSettings::load(context); },
         std::equal_to<>{});
 }
 BENCHMARK_CAPTURE(GlideFile, realistic, Shape::Realistic)->Unit(benchmark::kMillisecond);
@@ -191,12 +191,8 @@ void ControllerFile(benchmark::State& state, Shape shape)
     const auto pluginDate = std::optional<std::tm>(kolv::makeLocalTime(2003, 3, 1));
     measureReader(
         state, shape, "controller.cfg",
-        kolv::ControllerSettings{}.write("/emu/", pluginDate, WrittenAt),
-        [](const kolv::GameContext& context) {
-            kolv::ControllerSettings settings;
-            settings.readFrom(context);
-            return settings;
-        },
+        kolv::ControllerSettings{}.writeText(WrittenAt, "/emu/", pluginDate),
+        [](const kolv::GameContext& context) { return kolv::ControllerSettings::load(context); },
         [](const kolv::ControllerSettings& a, const kolv::ControllerSettings& b) {
             return a.KeyAssignments() == b.KeyAssignments()
                    && a.AutoFireFlags() == b.AutoFireFlags()

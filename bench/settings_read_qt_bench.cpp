@@ -67,7 +67,7 @@ void SettingsFileRead(benchmark::State& state, Shape shape)
         fs::last_write_time(path, written + std::chrono::seconds(++round));
         state.ResumeTiming();
         const kolv::QtSettingsStore store(QString::fromStdString(path));
-        benchmark::DoNotOptimize(kolv::readSetting(store, kolv::keys::AppPath));
+        benchmark::DoNotOptimize(kolv::readSettingText(store, kolv::keys::AppPath));
         benchmark::DoNotOptimize(store.read("BG", "12 Kikaioh (JP)", ""));
     }
     state.SetLabel(shape == Shape::Realistic ? "realistic lines" : "one long value");

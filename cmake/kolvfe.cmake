@@ -1,8 +1,13 @@
 # Shared build settings: warnings, Qt strictness and the layout of the core modules.
 
-# Full warnings as errors for every target of our own.
+# Full warnings for every target of our own; errors in the project's own presets, so that a
+# user's newer compiler with new warnings still builds the program.
+option(KOLVFE_WERROR "Treat warnings as errors" OFF)
 function(kolvfe_strict target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(KOLVFE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Qt targets: no implicit conversions between 8-bit text and QString.

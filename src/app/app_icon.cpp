@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace kolv::ui {
+namespace kolv::app {
 namespace {
 
 // A dark blue tile with a white "K", drawn once per size.
@@ -35,4 +35,4 @@ QIcon appIcon()
     return icon;
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

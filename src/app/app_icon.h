@@ -3,8 +3,8 @@
 
 #include <QIcon>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 QIcon appIcon();
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -11,4 +11,4 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

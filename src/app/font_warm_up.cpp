@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace kolv::ui {
+namespace kolv::app {
 namespace {
 
 using FontConfigInit = int (*)();
@@ -30,4 +30,4 @@ void FontWarmUp::wait()
         m_thread.join();
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

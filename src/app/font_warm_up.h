@@ -4,7 +4,7 @@
 
 #include <thread>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 class FontWarmUp {
 public:
@@ -21,4 +21,4 @@ private:
     std::jthread m_thread;
 };
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

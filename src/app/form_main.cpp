@@ -4,7 +4,7 @@
 #include "app/clickable_label.h"
 #include "app/game_combo.h"
 #include "app/input_blocker.h"
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "catalogue/fill_game_list.h"
@@ -23,10 +23,13 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace kolv::ui {
+namespace kolv::app {
+
+using ui::twips;
+
 namespace {
 
-// The original window's title bar, menu bar and borders, part of its outer height; here the
+// The title bar, menu bar and borders that the window's fixed outer height includes; here the
 // window manager draws the title bar and the menu bar is measured as it is.
 constexpr int kWindowChromeTwips = 695;
 constexpr int kClientWidthTwips = 4935;
@@ -83,9 +86,9 @@ GameContext FormMain::gameContext() const
 
 RendererOption FormMain::selectedRenderer() const
 {
-    if (m_options[1]->isChecked())
+    if (m_rendererOptions[1]->isChecked())
         return RendererOption::OGL;
-    if (m_options[2]->isChecked())
+    if (m_rendererOptions[2]->isChecked())
         return RendererOption::Glide;
     return RendererOption::D3D;
 }
@@ -122,19 +125,19 @@ void FormMain::applyStartUp(const StartupState& state)
     m_emulatorPresent = !state.missingEmulatorMessage;
     if (state.missingEmulatorMessage) {
         icon();  // the message box, shown before the window, takes its icon from it
-        m_services.message(this, pathText(*state.missingEmulatorMessage), applicationTitle());
+        m_services.message(this, fileNameText(*state.missingEmulatorMessage), applicationTitle());
     }
     m_lblCredits[0]->setText(eightBitText(state.creditLine));
 
     m_cmbGames->setGames(state.games, state.selectedGame);
     m_cmbGames->setEnabled(state.gameListEnabled);
-    m_command1->setEnabled(state.playEnabled);
+    m_play->setEnabled(state.playEnabled);
     onGameSelected();
 
     // The plug-in was copied by the start-up already; this only shows the choice.
-    m_options[static_cast<std::size_t>(state.renderer)]->setChecked(true);
-    for (std::size_t option = 0; option < m_options.size(); ++option)
-        m_options[option]->setEnabled(state.rendererEnabled[option]);
+    m_rendererOptions[static_cast<std::size_t>(state.renderer)]->setChecked(true);
+    for (std::size_t option = 0; option < m_rendererOptions.size(); ++option)
+        m_rendererOptions[option]->setEnabled(state.rendererEnabled[option]);
 
     if (state.closeState)
         m_chkClose->setState(*state.closeState);
@@ -165,7 +168,7 @@ void FormMain::updateListAvailability()
     // After a rebuild the list and Play follow the new list, as at start-up.
     const bool hasGames = m_cmbGames->count() > 0;
     m_cmbGames->setEnabled(hasGames);
-    m_command1->setEnabled(hasGames && m_emulatorPresent);
+    m_play->setEnabled(hasGames && m_emulatorPresent);
 }
 
 // ---- Selection and slideshow --------------------------------------------------------------
@@ -173,16 +176,16 @@ void FormMain::updateListAvailability()
 void FormMain::onGameSelected()
 {
     const ShotSelection selection = m_slideshow.select(m_appPath, m_gameList, gameLine());
-    m_image1->clear();
+    m_screenshot->clear();
     for (const std::string& candidate : selection.candidates) {
-        if (m_image1->load(candidate))
+        if (m_screenshot->load(candidate))
             break;
     }
     if (selection.timerRuns)
         startSlideshowTimer();
     else
         m_tmrImages->stop();
-    setClientHeight(m_image1->hasPicture());
+    setClientHeight(m_screenshot->hasPicture());
 }
 
 void FormMain::startSlideshowTimer()
@@ -197,7 +200,7 @@ void FormMain::startSlideshowTimer()
 void FormMain::onSlideshowTick()
 {
     if (const auto path = m_slideshow.tick())
-        m_image1->load(*path);
+        m_screenshot->load(*path);
 }
 
 void FormMain::setClientHeight(bool hasPicture)
@@ -268,14 +271,14 @@ void FormMain::onSetup()
 
 void FormMain::onBackgroundToggled(bool checked)
 {
-    writeSetting(m_settings, keys::Bezel, std::string(booleanText(checked)));
+    writeSetting(m_settings, keys::Bezel, checked);
 }
 
 void FormMain::onAbout()
 {
     const QString text = m_lblCredits[0]->text() + QStringLiteral("\r\n\r\n")
-                         + eightBitText(std::string(kFrontEndAuthor)) + QStringLiteral("\r\n")
-                         + eightBitText(std::string(kFrontEndHomePage));
+                         + eightBitText(kFrontEndAuthor) + QStringLiteral("\r\n")
+                         + eightBitText(kFrontEndHomePage);
     m_services.message(this, text, applicationTitle());
 }
 
@@ -299,8 +302,8 @@ void FormMain::keyPressEvent(QKeyEvent* event)
 {
     // Play is the default button: Enter presses it wherever the focus is.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (m_command1->isEnabled())
-            m_command1->click();
+        if (m_play->isEnabled())
+            m_play->click();
         event->accept();
         return;
     }
@@ -325,4 +328,4 @@ void FormMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

@@ -7,8 +7,8 @@
 #include "catalogue/game_list.h"
 #include "common/case_insensitive.h"
 #include "common/clock.h"
-#include "launcher/slideshow.h"
-#include "launcher/startup.h"
+#include "slideshow/slideshow.h"
+#include "startup/startup.h"
 #include "settings/settings_store.h"
 
 #include <QIcon>
@@ -26,7 +26,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
-namespace kolv::ui {
+namespace kolv::app {
 
 class ClickableLabel;
 class GameCombo;
@@ -117,18 +117,18 @@ private:
     std::string m_pendingOutput;
 
     QWidget* m_client = nullptr;
-    QFrame* m_frame1 = nullptr;
+    QFrame* m_rule = nullptr;
     GameCombo* m_cmbGames = nullptr;
-    QPushButton* m_command1 = nullptr;
+    QPushButton* m_play = nullptr;
     std::array<ClickableLabel*, 2> m_lblCredits{};
     QPushButton* m_btnViewOutput = nullptr;
-    std::array<QPushButton*, 3> m_options{};  // Option1 to Option3: D3D, OGL, Glide
+    std::array<QPushButton*, 3> m_rendererOptions{};  // Option1 to Option3: D3D, OGL, Glide
     QButtonGroup* m_rendererGroup = nullptr;
-    QLabel* m_label1 = nullptr;
+    QLabel* m_switchesLabel = nullptr;
     SwitchButton* m_chkLog = nullptr;
     SwitchButton* m_chkGameSetting = nullptr;
     SwitchButton* m_chkClose = nullptr;
-    ScreenshotView* m_image1 = nullptr;
+    ScreenshotView* m_screenshot = nullptr;
     QTimer* m_tmrImages = nullptr;
 
     QMenu* m_mnuFile = nullptr;
@@ -151,4 +151,4 @@ QString formMainCaption();
 // The title of every other message.
 QString applicationTitle();
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

@@ -4,23 +4,23 @@
 
 #include "app/game_combo.h"
 #include "app/input_blocker.h"
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 #include "app/switch_button.h"
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
-#include "launcher/output_check.h"
+#include "launch/output_check.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QTimer>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 void FormMain::onPlay()
 {
     // A click on the screenshot does nothing while Play is disabled, and nothing starts a
     // second launch during the wait.
-    if (!m_command1->isEnabled() || launchPending())
+    if (!m_play->isEnabled() || launchPending())
         return;
     m_tmrImages->stop();
     const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
@@ -61,7 +61,7 @@ void FormMain::onViewOutput()
     if (FileExists(output))
         m_services.openFile(output);
     else
-        m_services.message(this, QStringLiteral("File '") + pathText(output)
+        m_services.message(this, QStringLiteral("File '") + fileNameText(output)
                                      + QStringLiteral("' does not exist."),
                            applicationTitle());
 }
@@ -71,4 +71,4 @@ void FormMain::onStartTrainer()
     m_services.openFile(m_appPath + std::string(files::Trainer));
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

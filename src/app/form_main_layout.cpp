@@ -3,7 +3,7 @@
 
 #include "app/clickable_label.h"
 #include "app/game_combo.h"
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "emulator/emulator_facts.h"
@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace kolv::ui {
+namespace kolv::app {
+
+using ui::twips;
+using ui::twipsRect;
 namespace {
 
 // The client area is as wide as the picture area and the Play button reach.
@@ -97,46 +100,46 @@ void FormMain::buildControls()
     m_client->setFont(fontOf("MS Sans Serif", 8.25));
     setCentralWidget(m_client);
 
-    m_lblCredits[1] = placed(new ClickableLabel(eightBitText(std::string(kFrontEndCredit)), m_client),
+    m_lblCredits[1] = placed(new ClickableLabel(eightBitText(kFrontEndCredit), m_client),
                              "lblCredits_1", {-15, 1170, 4965, 285});
     m_lblCredits[1]->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblCredits[1]->setFont(fontOf("MS Sans Serif", 8.25, true));
-    m_lblCredits[1]->setToolTip(eightBitText(std::string(kFrontEndHomePage)));
+    m_lblCredits[1]->setToolTip(eightBitText(kFrontEndHomePage));
     setColours(m_lblCredits[1], QPalette::WindowText, QColor(0, 0, 0xC0), Qt::white);
 
-    m_frame1 = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120});
-    m_frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_rule = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120});
+    m_rule->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360});
     m_cmbGames->setFont(fontOf("MS Sans Serif", 9.75));
 
-    m_command1 = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
+    m_play = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
                         {3735, 165, 1200, 360});
-    m_command1->setDefault(true);
+    m_play->setDefault(true);
 
     m_lblCredits[0] = placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600});
     m_lblCredits[0]->setWordWrap(true);
     m_lblCredits[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblCredits[0]->setToolTip(eightBitText(std::string(kEmulatorHomePage)));
+    m_lblCredits[0]->setToolTip(eightBitText(kEmulatorHomePage));
     setColours(m_lblCredits[0], QPalette::WindowText, QColor(0x40, 0x40, 0x40), QColor());
 
     m_btnViewOutput = placed(new QPushButton(QStringLiteral("View Output"), m_client),
                              "btnViewOutput", {3720, 540, 1215, 300});
     m_btnViewOutput->hide();
 
-    m_options = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}),
+    m_rendererOptions = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}),
                  renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}),
                  renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225})};
     m_rendererGroup = new QButtonGroup(this);
     m_rendererGroup->setExclusive(true);
     for (int option = 0; option < 3; ++option)
-        m_rendererGroup->addButton(m_options[static_cast<std::size_t>(option)], option);
+        m_rendererGroup->addButton(m_rendererOptions[static_cast<std::size_t>(option)], option);
 
-    m_label1 = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
+    m_switchesLabel = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
                       {1875, 1230, 585, 180});
-    m_label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label1->setFont(fontOf("Arial", 6.75));
-    setColours(m_label1, QPalette::WindowText, m_label1->palette().color(QPalette::WindowText),
+    m_switchesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_switchesLabel->setFont(fontOf("Arial", 6.75));
+    setColours(m_switchesLabel, QPalette::WindowText, m_switchesLabel->palette().color(QPalette::WindowText),
                Qt::white);
 
     m_chkLog = switchButton(m_client, "chkLog", "Log",
@@ -149,12 +152,12 @@ void FormMain::buildControls()
                               "Close the frontend when you click Play button",
                               {4395, 1200, 525, 225});
 
-    m_image1 = placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240});
-    m_image1->setToolTip(QStringLiteral("Click to start"));
+    m_screenshot = placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240});
+    m_screenshot->setToolTip(QStringLiteral("Click to start"));
 
     m_tmrImages = new QTimer(this);
     m_tmrImages->setObjectName(QStringLiteral("tmrImages"));
-    m_tmrImages->setInterval(5000);
+    m_tmrImages->setInterval(keys::ShotInterval.defaultValue());
 }
 
 void FormMain::buildMenus()
@@ -190,8 +193,8 @@ void FormMain::buildMenus()
 void FormMain::connectControls()
 {
     connect(m_cmbGames, &QComboBox::currentIndexChanged, this, &FormMain::onGameSelected);
-    connect(m_command1, &QPushButton::clicked, this, &FormMain::onPlay);
-    connect(m_image1, &ScreenshotView::clicked, this, &FormMain::onPlay);
+    connect(m_play, &QPushButton::clicked, this, &FormMain::onPlay);
+    connect(m_screenshot, &ScreenshotView::clicked, this, &FormMain::onPlay);
     connect(m_tmrImages, &QTimer::timeout, this, &FormMain::onSlideshowTick);
     connect(m_rendererGroup, &QButtonGroup::idClicked, this, &FormMain::onRendererClicked);
     connect(m_chkLog, &SwitchButton::stateChanged, this, &FormMain::onLogChanged);
@@ -214,4 +217,4 @@ void FormMain::connectControls()
     connect(m_mnuAbout, &QAction::triggered, this, &FormMain::onAbout);
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

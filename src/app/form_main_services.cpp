@@ -10,7 +10,7 @@
 
 #include <QMessageBox>
 
-namespace kolv::ui {
+namespace kolv::app {
 namespace {
 
 void showInformation(QWidget* owner, const QString& text, const QString& title)
@@ -25,31 +25,31 @@ void showInformation(QWidget* owner, const QString& text, const QString& title)
 
 void openCoreSettings(QWidget* owner, const DialogRequest& request)
 {
-    FormConfig dialog(request.context, request.kolvVer, request.settings, request.clock, owner);
+    ui::FormConfig dialog(request.context, request.kolvVer, request.settings, request.clock, owner);
     dialog.exec();
 }
 
 void openRenderer(QWidget* owner, const DialogRequest& request)
 {
-    FormVideo dialog(request.context, request.clock, owner);
+    ui::FormVideo dialog(request.context, request.clock, owner);
     dialog.exec();
 }
 
 void openGlide(QWidget* owner, const DialogRequest& request)
 {
-    FormGlide dialog(request.context, request.clock, owner);
+    ui::FormGlide dialog(request.context, request.clock, owner);
     dialog.exec();
 }
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    FormController dialog(request.context, request.icon, owner);
+    ui::FormController dialog(request.context, request.icon, owner);
     dialog.exec();
 }
 
 void showBackground(QWidget* owner, const BackgroundRequest& request)
 {
-    FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
+    ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
                      owner);
     window.exec();
 }
@@ -74,4 +74,4 @@ FormMainServices desktopServices()
     return services;
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

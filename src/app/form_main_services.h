@@ -6,7 +6,7 @@
 
 #include "common/clock.h"
 #include "config/file_set.h"
-#include "launcher/launch_plan.h"
+#include "launch/launch_plan.h"
 #include "settings/settings_store.h"
 
 #include <QIcon>
@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace kolv::ui {
+namespace kolv::app {
 
 // What a settings dialog takes from the main window when it opens.
 struct DialogRequest {
@@ -59,4 +59,4 @@ struct FormMainServices {
 // The real ones: message boxes, the desktop, the emulator process and the dialogs.
 FormMainServices desktopServices();
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

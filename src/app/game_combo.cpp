@@ -1,6 +1,6 @@
 #include "app/game_combo.h"
 
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 #include "catalogue/type_ahead.h"
 
 #include <QAbstractItemView>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 char typeAheadKey(int key)
 {
@@ -66,4 +66,4 @@ void GameCombo::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

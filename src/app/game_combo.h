@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 inline constexpr int kOpenedListHeight = 300;
 
@@ -36,4 +36,4 @@ private:
 // The character a key gives for the type-ahead: capital letters and digits, 0 for any other.
 char typeAheadKey(int key);
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

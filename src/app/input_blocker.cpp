@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kolv::ui {
+namespace kolv::app {
 namespace {
 
 constexpr std::array kInputEvents = {
@@ -45,4 +45,4 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

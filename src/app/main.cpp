@@ -1,5 +1,6 @@
 // KolvFE: one front end per user; a second start ends at once and touches nothing.
 #include "app/font_warm_up.h"
+#include "qt_text/qt_text.h"
 #include "app/form_main.h"
 #include "platform/qt_settings_store.h"
 #include "platform/single_instance.h"
@@ -16,13 +17,13 @@ int main(int argc, char** argv)
     // The background window hosts the emulator's X11 window in one native child widget; the
     // widgets around it must not become native windows too.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-    kolv::ui::FontWarmUp fonts;
+    kolv::app::FontWarmUp fonts;
     QApplication application(argc, argv);
     kolv::QtSettingsStore settings;
     kolv::SystemClock clock;
     fonts.wait();
-    const std::string ownFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    kolv::ui::FormMain window(settings, ownFolder, clock, kolv::ui::desktopServices());
+    const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
+    kolv::app::FormMain window(settings, ownFolder, clock, kolv::app::desktopServices());
     window.show();
     return application.exec();
 }

@@ -1,18 +1,18 @@
 #include "app/screenshot_view.h"
 
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent) {}
 
 bool ScreenshotView::load(const std::string& path)
 {
-    QImageReader reader(pathText(path));
+    QImageReader reader(fileNameText(path));
     // The content decides: a screenshot named .jpg may well be a GIF or a BMP.
     reader.setDecideFormatFromContent(true);
     // Stretched to the area anyway: decoding at the area's size loses nothing that shows.
@@ -51,4 +51,4 @@ void ScreenshotView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace kolv::ui {
+namespace kolv::app {
 
 class ScreenshotView final : public QWidget {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     QImage m_picture;
 };
 
-}  // namespace kolv::ui
+}  // namespace kolv::app

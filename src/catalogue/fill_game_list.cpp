@@ -17,10 +17,7 @@ constexpr std::string_view ArchiveExtension = ".zip";
 
 bool romFilterOn(const SettingsStore& settings)
 {
-    const auto& key = keys::ListAvailableGames;
-    const std::string text =
-        settings.read(std::string(key.section), std::string(key.key), std::string(key.fallback));
-    return readBoolean(text).value_or(false);
+    return readSettingOrDefault(settings, keys::ListAvailableGames);
 }
 
 void appendUserList(GameList& gameList, const std::string& appPath)

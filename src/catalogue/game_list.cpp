@@ -50,9 +50,4 @@ std::optional<std::string> GameList::romsetOfGame(int gameNumber) const
     return romsetOf(slot(gameNumber));
 }
 
-std::optional<std::string> romsetOfGameLine(const GameList& gameList, std::string_view gameLine)
-{
-    return gameList.romsetOfGame(gameNumber(gameLine));
-}
-
 }  // namespace kolv

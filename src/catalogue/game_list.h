@@ -39,7 +39,4 @@ private:
     int m_lastSlot = 0;
 };
 
-// The romset of the game a game line names, found by its game number (see romsetOfGame).
-std::optional<std::string> romsetOfGameLine(const GameList& gameList, std::string_view gameLine);
-
 }  // namespace kolv

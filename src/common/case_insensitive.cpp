@@ -161,12 +161,6 @@ std::optional<std::string> findPathIgnoringCase(const std::string& path)
     return resolved;
 }
 
-bool FileExistsIgnoringCase(const std::string& path)
-{
-    const auto found = findPathIgnoringCase(path);
-    return found && FileExists(*found);
-}
-
 std::shared_ptr<const FolderListing> FolderListingCache::listing(const std::string& folder)
 {
     // A change later than this long after the listing was read shows in the modification time.

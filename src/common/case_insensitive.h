@@ -70,10 +70,6 @@ private:
 // such file or folder exists.
 std::optional<std::string> findPathIgnoringCase(const std::string& path);
 
-// FileExists (a regular file longer than zero bytes) of the path that findPathIgnoringCase
-// finds.
-bool FileExistsIgnoringCase(const std::string& path);
-
 // Listings kept from one use to the next. A folder is listed again when its modification time
 // has changed (adding, removing or renaming an entry changes it). A listing read while the
 // folder's modification time was still recent is not kept: a change within the same tick of

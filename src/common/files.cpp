@@ -20,14 +20,17 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-// A name beside the target that no other writer uses; "x" makes the open fail instead of
-// reusing a file that happens to exist.
+// A name in the target's folder that no other writer uses; "x" makes the open fail instead of
+// reusing a file that happens to exist. The name is short and does not grow with the target's,
+// so a target whose name is at the file system's limit can still be written.
 FileHandle createTemporaryBeside(const std::string& target, std::string& tempPath)
 {
     std::random_device entropy;
     std::mt19937_64 generator(entropy());
+    const std::string folder = folderOf(target);
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath = target + ".tmp" + std::to_string(generator() % 1000000000ULL);
+        tempPath = folder + std::string(kTemporaryPrefix)
+                   + std::to_string(generator() % 1000000000ULL) + std::string(kTemporarySuffix);
         if (FileHandle file{std::fopen(tempPath.c_str(), "wbx")})
             return file;
     }
@@ -76,10 +79,10 @@ bool FileExists(const std::string& path)
     return length && *length > 0;
 }
 
-bool FolderExists(const std::string& path)
+bool isFolder(const std::string& path)
 {
     std::error_code error;
-    return !unusable(path) && fs::exists(path, error);
+    return !unusable(path) && fs::is_directory(path, error);
 }
 
 std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
@@ -160,6 +163,15 @@ bool removeFile(const std::string& path)
     std::error_code error;
     fs::remove(path, error);
     return !fs::exists(fs::symlink_status(path, error));
+}
+
+bool isTemporaryFileName(std::string_view name)
+{
+    const std::size_t digits = kTemporaryPrefix.size();
+    const std::size_t suffix = name.size() - kTemporarySuffix.size();
+    return name.size() > digits + kTemporarySuffix.size() && name.starts_with(kTemporaryPrefix)
+           && name.ends_with(kTemporarySuffix)
+           && name.find_first_not_of("0123456789", digits) == suffix;
 }
 
 std::string folderOf(const std::string& path)

@@ -17,13 +17,19 @@ std::optional<std::uintmax_t> fileLength(const std::string& path);
 // The emulator's notion of "present": a regular file whose length is greater than zero.
 bool FileExists(const std::string& path);
 
-// True when a folder or a file of that name exists.
-bool FolderExists(const std::string& path);
+// True when path names a folder (symbolic links followed).
+bool isFolder(const std::string& path);
 
 // The whole file as bytes, at most maxBytes of them; empty when the file does not exist
 // (FileExists) or cannot be read.
 std::string ReadWholeFile(const std::string& path,
                           std::uintmax_t maxBytes = UINTMAX_MAX);
+
+// The temporary file of an atomic write is named prefix, digits, suffix, in the target's folder.
+// A write that was killed may leave one behind; no lookup ever takes it for a configuration file.
+inline constexpr std::string_view kTemporaryPrefix = ".kolvfe-";
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+bool isTemporaryFileName(std::string_view name);
 
 // Replaces (or creates) the file at path with exactly these bytes. The bytes go to a temporary
 // file in the same folder that is renamed over the target, so the target is always either the

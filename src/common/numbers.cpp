@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -93,6 +94,21 @@ int hexDigitValue(char c)
 std::optional<std::int16_t> leadingInt16(std::string_view text)
 {
     return toInt16HalfEven(leadingNumberOrZero(text));
+}
+
+std::optional<std::string> plainDecimalText(double value)
+{
+    // Below 10^15 every whole number is exact in a double and prints digit for digit.
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return std::nullopt;
+    if (value == 0.0)
+        value = 0.0;  // no "-0"
+    char digits[400];  // the smallest fraction needs about 330 characters in fixed notation
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return std::string(digits, result.ptr);
 }
 
 }  // namespace kolv

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kolv {
@@ -32,5 +33,10 @@ int hexDigitValue(char c);
 // The leading number of text as a 16-bit whole number (0 when there is no number); nothing
 // when it does not fit.
 std::optional<std::int16_t> leadingInt16(std::string_view text);
+
+// A value as a number box shows it: plain decimal digits, without an exponent ("1e3" gives
+// "1000", "-0" gives "0"). Nothing for values that plain digits cannot hold exactly (not
+// finite, or 10^15 and beyond): the box then keeps its text.
+std::optional<std::string> plainDecimalText(double value);
 
 }  // namespace kolv

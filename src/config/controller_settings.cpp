@@ -51,7 +51,7 @@ bool pluginReadsGeneralBlock(const std::optional<std::tm>& pluginDate)
     return !pluginDate || !isEarlier(*pluginDate, makeLocalTime(2002, 12, 12));
 }
 
-void ControllerSettings::readFrom(const GameContext& context)
+ControllerSettings ControllerSettings::load(const GameContext& context)
 {
     const std::string path = chosenFilePath(context, ConfigFile::Controller);
     std::optional<std::string> text;
@@ -60,13 +60,16 @@ void ControllerSettings::readFrom(const GameContext& context)
         if (text->empty())
             text.reset();  // present but unreadable: nothing is read
     }
-    read(text ? std::optional<std::string_view>(*text) : std::nullopt,
-         ControllerPluginFacts::of(context.appPath));
+    ControllerSettings settings;
+    settings.readText(text ? std::optional<std::string_view>(*text) : std::nullopt,
+                      ControllerPluginFacts::of(context.appPath));
+    return settings;
 }
 
 bool ControllerSettings::accept(const GameContext& context, const Clock& clock) const
 {
-    const std::string text = write(context.appPath, controllerPluginDate(context.appPath), clock.now());
+    const std::string text =
+        writeText(clock.now(), context.appPath, controllerPluginDate(context.appPath));
     return writeAccepted(context, ConfigFile::Controller, text);
 }
 

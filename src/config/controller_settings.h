@@ -50,15 +50,17 @@ public:
     // Starts afresh and reads a configuration file's text; nothing to read when there is no
     // file, or an empty one (which counts as none). Ends showing player 1 and setting the Kaillera and
     // DirectX boxes from the facts.
-    void read(const std::optional<std::string_view>& fileText, const ControllerPluginFacts& facts);
-    // read() from the file the "Game Setting" rules choose.
-    void readFrom(const GameContext& context);
+    void readText(const std::optional<std::string_view>& fileText,
+                  const ControllerPluginFacts& facts);
+    // The whole controller.cfg, lines ended by CR LF. The emulator folder names the error
+    // file; the plug-in's date decides the form.
+    std::string writeText(const std::tm& now, const std::string& appPath,
+                          const std::optional<std::tm>& pluginDate) const;
 
-    // The whole controller.cfg, lines ended by CR LF.
-    std::string write(const std::string& appPath, const std::optional<std::tm>& pluginDate,
-                      const std::tm& now) const;
-    // Accept: writes the common file and, while the switch is on, the game's copy. Returns
-    // whether the common file was written.
+    // The dialog's Load: readText() of the file the "Game Setting" rules choose.
+    static ControllerSettings load(const GameContext& context);
+    // The dialog's Accept: writes the common file and, while the switch is on, the game's copy.
+    // Returns whether every file was written.
     bool accept(const GameContext& context, const Clock& clock) const;
 
     // --- Changes the dialog can make -----------------------------------------------------

@@ -230,8 +230,8 @@ private:
     int m_sequence = 0;
 };
 
-void ControllerSettings::read(const std::optional<std::string_view>& fileText,
-                              const ControllerPluginFacts& facts)
+void ControllerSettings::readText(const std::optional<std::string_view>& fileText,
+                                  const ControllerPluginFacts& facts)
 {
     *this = ControllerSettings();
     for (PlayerKeys& keys : m_keys)

@@ -5,6 +5,7 @@
 #include "common/clock.h"
 #include "common/text.h"
 
+#include "config/file_header.h"
 #include "emulator/emulator_facts.h"
 
 #include <cstdio>
@@ -48,12 +49,11 @@ constexpr bool writtenInPlayerBlock(int control)
 
 }  // namespace
 
-std::string ControllerSettings::write(const std::string& appPath,
-                                      const std::optional<std::tm>& pluginDate,
-                                      const std::tm& now) const
+std::string ControllerSettings::writeText(const std::tm& now, const std::string& appPath,
+                                          const std::optional<std::tm>& pluginDate) const
 {
     std::string out;
-    line(out, ";Created with Quen's Kolv Front End " + dateTimeText(now));
+    line(out, ";" + createdWithText(now, "Kolv Front End"));
     line(out, ";Home Page: " + std::string(kFrontEndHomePage));
     line(out, "; ");
     if (pluginReadsGeneralBlock(pluginDate)) {

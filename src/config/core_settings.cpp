@@ -124,6 +124,11 @@ void CoreSettings::editNumber(CoreNumber which, std::string text)
     setCheck(markOf(which), true);
 }
 
+NumberBoxTyping CoreSettings::typing(CoreNumber which)
+{
+    return {which == CoreNumber::FilterCutoff ? 5u : 4u};
+}
+
 void CoreSettings::setRomsDirectory(std::string path)
 {
     m_romsDirectory = withoutLineBreaks(std::move(path));

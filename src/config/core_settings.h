@@ -5,11 +5,18 @@
 // operation here, with its side effects (an edited number sets its mark, the presets run
 // their steps in order), so the user, the file reader and the presets behave alike.
 
+#include "common/number_box.h"
+
 #include <array>
+#include <ctime>
 #include <string>
 #include <string_view>
 
 namespace kolv {
+
+class Clock;
+class SettingsStore;
+struct GameContext;
 
 // The switches Check1(0) to Check1(12); each enumerator's value is the control's index.
 enum class CoreCheck : int {
@@ -69,6 +76,9 @@ public:
     bool isShown(CoreCheck which) const;
     bool isShown(CoreNumber which) const { return isShown(markOf(which)); }
 
+    // What a user may type into a number box; the file may bring longer texts.
+    static NumberBoxTyping typing(CoreNumber which);
+
     bool check(CoreCheck which) const { return m_checks[index(which)]; }
     const std::string& number(CoreNumber which) const { return m_numbers[index(which)]; }
     const std::string& romsDirectory() const { return m_romsDirectory; }
@@ -89,6 +99,24 @@ public:
     // "Use Default Settings" (0) or "Strider 2 (USA) Settings" (1); any other number does
     // nothing.
     void applyPreset(int preset);
+
+    // kolv.cfg: every "--key=value" line of text applied in file order, so that a later line
+    // wins. Keys and values are trimmed and taken in lower case; unknown keys and other lines
+    // are skipped. Lines end at CR LF, a lone CR or a lone LF.
+    void readText(std::string_view text);
+    // The whole file in the layout of the values' version, every line ended by CR LF. now
+    // dates the comment line.
+    std::string writeText(const std::tm& now) const;
+
+    // The dialog's Load: start values, then the chosen file (the game's copy while "Game
+    // Setting" is on and the copy exists, else the common file; start values stand when
+    // neither exists), then the two switches from the settings store.
+    static CoreSettings load(const GameContext& context, std::string kolvVer,
+                             const SettingsStore& settings);
+    // The dialog's Accept: the common kolv.cfg (and the game's copy while "Game Setting" is
+    // on), then "ListAvailableGames" and "StartTrainer" as "0" or "1". The store is written
+    // even when the file cannot be. Returns whether every file was written.
+    bool accept(const GameContext& context, const Clock& clock, SettingsStore& settings) const;
 
     bool operator==(const CoreSettings&) const = default;
 

@@ -11,25 +11,14 @@
 namespace kolv {
 namespace {
 
-std::string storedText(const SettingsStore& settings, const SettingKey& key)
-{
-    return settings.read(std::string(key.section), std::string(key.key),
-                         std::string(key.fallback));
-}
-
 // A check box of this dialog takes only off and on: a stored grey state (2) or any other
 // number is a value the box cannot take, and the box keeps its state.
 std::optional<bool> storedSwitch(const SettingsStore& settings, const SettingKey& key)
 {
-    const auto state = readCheckState(storedText(settings, key));
+    const auto state = readCheckState(readSettingText(settings, key));
     if (!state || (*state != 0 && *state != 1))
         return std::nullopt;
     return *state == 1;
-}
-
-void storeSwitch(SettingsStore& settings, const SettingKey& key, bool on)
-{
-    settings.write(std::string(key.section), std::string(key.key), on ? "1" : "0");
 }
 
 }  // namespace
@@ -42,35 +31,30 @@ void readCoreSwitches(const SettingsStore& settings, CoreSettings& values)
         values.setStartTrainer(*on);
 }
 
-CoreSettings loadCoreSettings(const GameContext& context, std::string kolvVer,
-                              const SettingsStore& settings)
+CoreSettings CoreSettings::load(const GameContext& context, std::string kolvVer,
+                                const SettingsStore& settings)
 {
     CoreSettings values(context.appPath, std::move(kolvVer));
     const std::string path = chosenFilePath(context, ConfigFile::Core);
     if (FileExists(path))
-        readCoreText(ReadWholeFile(path), values);
+        values.readText(ReadWholeFile(path));
     readCoreSwitches(settings, values);
     return values;
 }
 
-void acceptCoreSettings(const CoreSettings& values, const GameContext& context,
-                        SettingsStore& settings, const Clock& clock)
+bool CoreSettings::accept(const GameContext& context, const Clock& clock,
+                          SettingsStore& settings) const
 {
-    writeAccepted(context, ConfigFile::Core, writeCoreText(values, clock.now()));
-    storeSwitch(settings, keys::ListAvailableGames, values.listAvailableGames());
-    storeSwitch(settings, keys::StartTrainer, values.startTrainer());
+    const bool written = writeAccepted(context, ConfigFile::Core, writeText(clock.now()));
+    writeSetting(settings, keys::ListAvailableGames, listAvailableGames());
+    writeSetting(settings, keys::StartTrainer, startTrainer());
+    return written;
 }
 
 void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
                      SettingsStore& settings, const Clock& clock)
 {
-    acceptCoreSettings(loadCoreSettings(context, std::string(kolvVer), settings), context,
-                       settings, clock);
-}
-
-bool trainerSwitchOffered(const std::string& appPath, std::string_view kolvVer)
-{
-    return kolvVer == versions::V09 && FileExists(appPath + std::string(files::Trainer));
+    CoreSettings::load(context, std::string(kolvVer), settings).accept(context, clock, settings);
 }
 
 }  // namespace kolv

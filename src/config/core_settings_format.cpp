@@ -1,5 +1,6 @@
 #include "config/core_settings_format.h"
 #include "common/clock.h"
+#include "config/file_header.h"
 #include "emulator/emulator_facts.h"
 
 #include "common/numbers.h"
@@ -14,13 +15,6 @@
 
 namespace kolv {
 namespace {
-
-// The application title as the comment line names it.
-constexpr std::string_view kCommentStart = ";Created with Quen's ";
-
-// Whole numbers from here on no longer fit a double exactly, and their plain text would show
-// digits that the file never held: such a number is out of range and leaves its box alone.
-constexpr double kLargestShownNumber = 1e15;
 
 enum class Action { RomsDirectory, Switch, Number };
 
@@ -168,12 +162,12 @@ void appendLines(const std::array<LineRow, N>& rows, const CoreSettings& setting
 
 }  // namespace
 
-void readCoreText(std::string_view text, CoreSettings& settings)
+void CoreSettings::readText(std::string_view text)
 {
     // A hand-edited file may end its lines with a lone LF; every ending counts, so that such
     // a file is not read as one long line.
     for (const std::string_view line : splitLines(text))
-        applyLine(line, settings);
+        applyLine(line, *this);
 }
 
 std::optional<std::string> coreNumberText(std::string_view value)
@@ -187,33 +181,13 @@ std::optional<std::string> coreNumberText(std::string_view value)
         std::erase_if(digits, [](char c) { return c == ' ' || c == '\t'; });
         part = digits;
     }
-    const double number = leadingNumberOrZero(part);
-    if (!std::isfinite(number) || std::fabs(number) >= kLargestShownNumber)
-        return std::nullopt;
-    if (number == 0.0)
-        return "0";  // also for "-0"
-    // Shortest text that gives the number back, never with an exponent: at most 17 digits
-    // before the point and about 330 after it for the smallest fractions.
-    std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
-                                            std::chars_format::fixed);
-    if (error != std::errc{})
-        return std::nullopt;
-    return std::string(buffer.data(), end);
+    return plainDecimalText(leadingNumberOrZero(part));
 }
 
-std::string coreFileDateText(const std::tm& now)
+std::string CoreSettings::writeText(const std::tm& now) const
 {
-    return dateTimeText(now);
-}
-
-std::string writeCoreText(const CoreSettings& settings, const std::tm& now)
-{
-    std::string text(kCommentStart);
-    text += kApplicationTitle;
-    text += ' ';
-    text += coreFileDateText(now);
-    text += "\r\n";
+    const CoreSettings& settings = *this;
+    std::string text = ";" + createdWithText(now) + "\r\n";
     appendLines(kCommonLines, settings, text);
     if (settings.hasProcessorOptions())
         appendLines(kProcessorLines, settings, text);

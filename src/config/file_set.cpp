@@ -55,12 +55,11 @@ bool writeAccepted(const GameContext& context, ConfigFile file, std::string_view
     const bool written = writeFileAtomic(commonFilePath(context.appPath, file), bytes);
     // The copy gets the accepted bytes themselves, not a copy of the common file: when the
     // common file could not be written, copying it would replace the game's own settings by
-    // stale ones.
-    if (context.gameSetting) {
-        if (const auto copy = perGameFilePath(context, file))
-            writeFileAtomic(*copy, bytes);
-    }
-    return written;
+    // stale ones. Without a cfg/ folder the game simply has no copy.
+    const auto copy = context.gameSetting ? perGameFilePath(context, file) : std::nullopt;
+    if (!copy || !isFolder(context.appPath + "cfg"))
+        return written;
+    return writeFileAtomic(*copy, bytes) && written;
 }
 
 }  // namespace kolv

@@ -34,7 +34,7 @@ std::string chosenFilePath(const GameContext& context, ConfigFile file);
 
 // A dialog's Accept: writes the common file, then, while the switch is on, the same bytes to
 // the game's copy (only inside an existing cfg/ folder, which is never created). Both writes
-// are atomic. Returns whether the common file was written.
+// are atomic. Returns whether every file that should be written was.
 bool writeAccepted(const GameContext& context, ConfigFile file, std::string_view bytes);
 
 }  // namespace kolv

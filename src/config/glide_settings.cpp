@@ -12,7 +12,6 @@ bool isListChoice(int position, std::size_t count)
            || (position >= 0 && static_cast<std::size_t>(position) < count);
 }
 
-constexpr std::size_t kFrameRateMaxTyped = 4;
 
 }  // namespace
 
@@ -37,12 +36,12 @@ void GlideSettings::chooseFiltering(int position)
 
 void GlideSettings::setBoxTicked(GlideBox which, bool ticked)
 {
-    m_boxes[index(which)] = ticked ? BoxState::Ticked : BoxState::Clear;
+    m_boxes[index(which)] = ticked ? TriState::On : TriState::Off;
 }
 
 void GlideSettings::clickBox(GlideBox which)
 {
-    setBoxTicked(which, box(which) != BoxState::Ticked);
+    setBoxTicked(which, box(which) != TriState::On);
 }
 
 void GlideSettings::chooseOffScreenDrawing(int position)
@@ -62,16 +61,11 @@ void GlideSettings::resetToDefault()
 {
     m_resolutionMark = true;
     m_filteringMark = true;
-    m_boxes.fill(BoxState::Ticked);
+    m_boxes.fill(TriState::On);
     m_frameRateMark = true;
     setBoxTicked(GlideBox::FrameSkipping, false);
     chooseResolution(kDefaultResolution);
     m_frameRate = kDefaultFrameRate;
-}
-
-bool GlideSettings::takesFrameRateCharacter(char typed, std::size_t keptLength)
-{
-    return typed >= '0' && typed <= '9' && keptLength < kFrameRateMaxTyped;
 }
 
 }  // namespace kolv

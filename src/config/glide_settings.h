@@ -5,6 +5,8 @@
 // defined in glide_settings_format.cpp.
 
 #include "common/clock.h"
+#include "common/number_box.h"
+#include "common/tri_state.h"
 #include "config/file_set.h"
 
 #include <array>
@@ -35,9 +37,6 @@ inline constexpr std::array<std::string_view, 5> kGlideOffScreenModes = {
 // A list position meaning that nothing is selected.
 inline constexpr int kNoSelection = -1;
 
-// The state number of a check box; only a file brings the grey state, and it is written back
-// unchanged.
-enum class BoxState : std::uint8_t { Clear = 0, Ticked = 1, Grey = 2 };
 
 // The four features with a box of their own, "Show FPS" to "Frame Rate Detection".
 enum class GlideBox : std::uint8_t { ShowFps, FrameSkipping, FrameLimitation, FrameRateDetection };
@@ -58,7 +57,7 @@ public:
     int resolution() const { return m_resolution; }
     bool filteringMark() const { return m_filteringMark; }
     int filtering() const { return m_filtering; }
-    BoxState box(GlideBox which) const { return m_boxes[index(which)]; }
+    TriState box(GlideBox which) const { return m_boxes[index(which)]; }
     bool frameRateMark() const { return m_frameRateMark; }
     const std::string& frameRate() const { return m_frameRate; }
     // Whether the dialog shows the off-screen drawing option at all: only when the file read
@@ -92,13 +91,11 @@ public:
     // keys stay.
     void resetToDefault();
 
-    // Whether a character typed into the frame-rate box is taken: a digit, and only while the
-    // text keeps at most four characters (keptLength is the length without the selection the
-    // character would replace). Control keys such as Backspace are not typed characters.
-    static bool takesFrameRateCharacter(char typed, std::size_t keptLength);
+    // The frame-rate box takes typed digits up to four characters.
+    static constexpr NumberBoxTyping kFrameRateTyping{4};
 
     // --- What only a file can bring.
-    void setBoxState(GlideBox which, BoxState state) { m_boxes[index(which)] = state; }
+    void setBoxState(GlideBox which, TriState state) { m_boxes[index(which)] = state; }
     void offerOffScreen() { m_offScreenOffered = true; }
 
     // --- glide_renderer.cfg (glide_settings_format.cpp)
@@ -106,6 +103,13 @@ public:
     void readText(std::string_view text);
     // The whole file, written at the moment now (its first line carries the date).
     std::string writeText(const std::tm& now) const;
+
+    // The dialog's Load: the start values, then the chosen file (the game's own copy while
+    // "Game Setting" is on and it exists, else the common file) when it exists.
+    static GlideSettings load(const GameContext& context);
+    // The dialog's Accept: writes the common file and, while "Game Setting" is on, the game's
+    // copy. Returns whether every file was written.
+    bool accept(const GameContext& context, const Clock& clock) const;
 
     bool operator==(const GlideSettings&) const = default;
 
@@ -121,8 +125,8 @@ private:
     int m_resolution = kDefaultResolution;
     bool m_filteringMark = true;
     int m_filtering = kDefaultFiltering;
-    std::array<BoxState, kGlideBoxCount> m_boxes = {BoxState::Ticked, BoxState::Clear,
-                                                    BoxState::Ticked, BoxState::Ticked};
+    std::array<TriState, kGlideBoxCount> m_boxes = {TriState::On, TriState::Off,
+                                                    TriState::On, TriState::On};
     bool m_frameRateMark = true;
     std::string m_frameRate{kDefaultFrameRate};
     bool m_offScreenOffered = false;
@@ -130,14 +134,5 @@ private:
     int m_offScreenDrawing = 0;
     std::array<int, kGlideToggleCount> m_toggleKeys{};
 };
-
-// The dialog's Load: the start values, then the chosen file (the game's own copy while "Game
-// Setting" is on and it exists, else the common file) when it exists.
-GlideSettings loadGlideSettings(const GameContext& context);
-
-// The dialog's Accept: writes the common file and, while "Game Setting" is on, the game's copy.
-// Returns whether the common file was written.
-bool acceptGlideSettings(const GameContext& context, const GlideSettings& settings,
-                         const Clock& clock);
 
 }  // namespace kolv

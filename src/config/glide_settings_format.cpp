@@ -3,6 +3,7 @@
 
 #include "config/glide_settings.h"
 #include "common/clock.h"
+#include "config/file_header.h"
 #include "emulator/emulator_facts.h"
 
 #include "common/files.h"
@@ -16,7 +17,7 @@
 namespace kolv {
 namespace {
 
-constexpr std::string_view kHeader = "; WinKoLv Glide Renderer settings - Created with Quen's ";
+constexpr std::string_view kHeader = "; WinKoLv Glide Renderer settings - ";
 constexpr std::string_view kLineEnd = "\r\n";
 
 // ---------------------------------------------------------------------------------------------
@@ -45,7 +46,7 @@ std::string number(int value)
     return std::to_string(value);
 }
 
-std::string number(BoxState state)
+std::string number(TriState state)
 {
     return std::to_string(static_cast<int>(state));
 }
@@ -113,7 +114,7 @@ template <GlideBox Which>
 void applyBox(GlideSettings& settings, std::optional<int> value)
 {
     if (value && *value >= 0 && *value <= 2)
-        settings.setBoxState(Which, static_cast<BoxState>(*value));
+        settings.setBoxState(Which, static_cast<TriState>(*value));
 }
 
 template <GlideToggle Which>
@@ -191,7 +192,7 @@ void readLine(GlideSettings& settings, std::string_view line)
 std::string GlideSettings::writeText(const std::tm& now) const
 {
     std::string text;
-    text.append(kHeader).append(kApplicationTitle).append(" ").append(dateTimeText(now));
+    text.append(kHeader).append(createdWithText(now));
     text.append(kLineEnd).append(kLineEnd);
     if (m_resolutionMark)
         addLine(text, "Resolution\t\t", number(m_resolution));
@@ -221,7 +222,7 @@ void GlideSettings::readText(std::string_view text)
         readLine(*this, line);
 }
 
-GlideSettings loadGlideSettings(const GameContext& context)
+GlideSettings GlideSettings::load(const GameContext& context)
 {
     GlideSettings settings;
     const std::string path = chosenFilePath(context, ConfigFile::Glide);
@@ -230,10 +231,9 @@ GlideSettings loadGlideSettings(const GameContext& context)
     return settings;
 }
 
-bool acceptGlideSettings(const GameContext& context, const GlideSettings& settings,
-                         const Clock& clock)
+bool GlideSettings::accept(const GameContext& context, const Clock& clock) const
 {
-    return writeAccepted(context, ConfigFile::Glide, settings.writeText(clock.now()));
+    return writeAccepted(context, ConfigFile::Glide, writeText(clock.now()));
 }
 
 }  // namespace kolv

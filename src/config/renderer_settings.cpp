@@ -68,7 +68,7 @@ std::size_t RendererSettings::textSlot(Text text)
     return 0;
 }
 
-void RendererSettings::setBox(Box box, State state)
+void RendererSettings::setBox(Box box, TriState state)
 {
     m_boxes[static_cast<std::size_t>(box)] = state;
 }
@@ -77,14 +77,14 @@ void RendererSettings::clickBox(Box box)
 {
     // A grey box is neither on nor off; a click makes it a plain choice, and "on" is the
     // state the user sees the click ask for.
-    setBox(box, isOn(box) ? State::Off : State::On);
+    setBox(box, isOn(box) ? TriState::Off : TriState::On);
 }
 
 void RendererSettings::editText(Text text, std::string value)
 {
     m_texts[textSlot(text)] = std::move(value);
     if (text != Text::FrameRate)
-        setBox(Box::WindowSizeMark, State::On);
+        setBox(Box::WindowSizeMark, TriState::On);
 }
 
 bool RendererSettings::chooseEntry(List list, int position)
@@ -94,7 +94,7 @@ bool RendererSettings::chooseEntry(List list, int position)
         return false;
     m_positions[static_cast<std::size_t>(list)] = position;
     if (info.mark)
-        setBox(*info.mark, State::On);
+        setBox(*info.mark, TriState::On);
     return true;
 }
 
@@ -106,7 +106,7 @@ bool RendererSettings::choosePreset(int position)
     const Preset& preset = kPresets[static_cast<std::size_t>(position)];
     editText(Text::Width, std::string(preset.width));
     editText(Text::Height, std::string(preset.height));
-    setBox(Box::WindowSizeMark, State::On);
+    setBox(Box::WindowSizeMark, TriState::On);
     return true;
 }
 
@@ -120,9 +120,9 @@ void RendererSettings::selectStartEntries()
 void RendererSettings::resetToDefault()
 {
     for (std::size_t index = 0; index < kBoxCount; ++index)
-        m_boxes[index] = State::On;
+        m_boxes[index] = TriState::On;
     for (const Box box : {Box::FullScreen, Box::Dithering, Box::FrameSkip, Box::ScanLinesMark})
-        setBox(box, State::Off);
+        setBox(box, TriState::Off);
     editText(Text::Width, "640");
     editText(Text::Height, "480");
     // The frame rate returns to its start text as the sizes do, so that a reset gives the same

@@ -10,15 +10,22 @@
 // dialog showed before it (the scan lines mark always ends on), and a user who picks the
 // entry already shown has still made a choice.
 
+#include "common/number_box.h"
+#include "common/tri_state.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace kolv {
+
+class Clock;
+struct GameContext;
 
 class RendererSettings {
 public:
@@ -40,20 +47,12 @@ public:
     };
     static constexpr std::size_t kBoxCount = 13;
 
-    // A box's state number: grey only ever comes from a file.
-    enum class State : std::uint8_t { Off = 0, On = 1, Grey = 2 };
 
     // The number boxes Text1(0), Text1(2) and Text1(3); the value is the control's index.
     enum class Text : std::uint8_t { FrameRate = 0, Width = 2, Height = 3 };
     static constexpr std::array<Text, 3> kTexts = {Text::FrameRate, Text::Width, Text::Height};
     // Characters a user may type into a number box; the file may bring longer texts.
-    static constexpr std::size_t kTypingLimit = 4;
-    // The number boxes' key filter: of the typed characters only the digits and Backspace
-    // (code 8) reach the box.
-    static constexpr bool numberBoxKeeps(char32_t typed)
-    {
-        return (typed >= U'0' && typed <= U'9') || typed == U'\b';
-    }
+    static constexpr NumberBoxTyping kNumberBoxTyping{4};
 
     // The lists with a file line, in the order of their table.
     enum class List : std::uint8_t {
@@ -90,15 +89,15 @@ public:
     // The design values: what the dialog shows before Load reads anything.
     RendererSettings() = default;
 
-    State box(Box box) const { return m_boxes[static_cast<std::size_t>(box)]; }
-    bool isOn(Box box) const { return this->box(box) == State::On; }
+    TriState box(Box box) const { return m_boxes[static_cast<std::size_t>(box)]; }
+    bool isOn(Box box) const { return this->box(box) == TriState::On; }
     const std::string& text(Text text) const { return m_texts[textSlot(text)]; }
     int position(List list) const { return m_positions[static_cast<std::size_t>(list)]; }
     int preset() const { return m_preset; }
     Depth depth() const { return m_depth; }
 
     // Sets a box's state; no other value changes.
-    void setBox(Box box, State state);
+    void setBox(Box box, TriState state);
     // A user's click: off and grey turn on, on turns off.
     void clickBox(Box box);
 
@@ -123,14 +122,28 @@ public:
     // "Reset to Default".
     void resetToDefault();
 
+    // renderer.cfg: every line of text applied in order, so that a later line wins. Lines end
+    // at CR LF, a lone CR or a lone LF.
+    void readText(std::string_view text);
+    // The whole file: the comment line, then each setting line whose condition holds, every
+    // line ended by CR LF.
+    std::string writeText(const std::tm& now) const;
+
+    // The dialog's Load: the design values, the lists' start entries, then the file that the
+    // "Game Setting" rules choose, when it exists.
+    static RendererSettings load(const GameContext& context);
+    // The dialog's Accept: writes the common renderer.cfg and, while the switch is on, the
+    // game's own copy. Returns whether every file was written.
+    bool accept(const GameContext& context, const Clock& clock) const;
+
     bool operator==(const RendererSettings&) const = default;
 
 private:
     static std::size_t textSlot(Text text);
 
-    std::array<State, kBoxCount> m_boxes = {
-        State::On,  State::On,  State::Off, State::Off, State::Off, State::On,  State::Off,
-        State::Off, State::Off, State::Off, State::Off, State::Off, State::On,
+    std::array<TriState, kBoxCount> m_boxes = {
+        TriState::On,  TriState::On,  TriState::Off, TriState::Off, TriState::Off, TriState::On,  TriState::Off,
+        TriState::Off, TriState::Off, TriState::Off, TriState::Off, TriState::Off, TriState::On,
     };
     std::array<std::string, 3> m_texts = {"100", "640", "480"};
     std::array<int, kListCount> m_positions = {kNothingSelected, kNothingSelected,

@@ -1,4 +1,5 @@
 #include "config/renderer_settings_file.h"
+#include "config/file_header.h"
 #include "emulator/emulator_facts.h"
 
 #include "common/clock.h"
@@ -16,11 +17,9 @@ namespace {
 
 using Settings = RendererSettings;
 using Box = Settings::Box;
-using State = Settings::State;
 using Text = Settings::Text;
 using List = Settings::List;
 
-constexpr std::string_view kCommentStart = ";Created with Quen's ";
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kLineEnd = "\r\n";
 
@@ -92,13 +91,13 @@ bool mayContinueNumber(char c)
 void applyValue(Settings& settings, const SettingLine& line, double value)
 {
     if (line.mark)
-        settings.setBox(*line.mark, State::On);
+        settings.setBox(*line.mark, TriState::On);
     std::visit(Overloaded{
                    [&](Box box) {
                        // Any state number other than 0, 1 and 2 leaves the box as it was.
                        const auto state = toInt16HalfEven(value);
                        if (state && *state >= 0 && *state <= 2)
-                           settings.setBox(box, static_cast<State>(*state));
+                           settings.setBox(box, static_cast<TriState>(*state));
                    },
                    [&](Text text) {
                        if (auto digits = plainDecimalText(value))
@@ -128,7 +127,7 @@ bool needHolds(const Settings& settings, const SettingLine& line)
     case Need::TextNotEmpty:
         return !settings.text(std::get<Text>(line.control)).empty();
     case Need::BoxOff:
-        return settings.box(std::get<Box>(line.control)) == State::Off;
+        return settings.box(std::get<Box>(line.control)) == TriState::Off;
     }
     return false;
 }
@@ -151,7 +150,7 @@ std::string valueText(const Settings& settings, const SettingLine& line)
 
 std::string rendererCommentLine(const std::tm& now)
 {
-    return std::string(kCommentStart) + std::string(kApplicationTitle) + " " + dateTimeText(now);
+    return ";" + createdWithText(now);
 }
 
 double rendererLineValue(std::string_view text)
@@ -170,21 +169,6 @@ double rendererLineValue(std::string_view text)
     return leadingNumberOrZero(packed);
 }
 
-std::optional<std::string> plainDecimalText(double value)
-{
-    // Below 10^15 every whole number is exact in a double and prints digit for digit.
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
-        return std::nullopt;
-    if (value == 0.0)
-        value = 0.0;  // no "-0"
-    char digits[400];  // the smallest fraction needs about 330 characters in fixed notation
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    return std::string(digits, result.ptr);
-}
-
 void readRendererLine(RendererSettings& settings, std::string_view line)
 {
     const std::size_t equals = line.find('=');
@@ -196,14 +180,15 @@ void readRendererLine(RendererSettings& settings, std::string_view line)
     applyValue(settings, *known, rendererLineValue(trimBlanks(line.substr(equals + 1))));
 }
 
-void readRendererText(RendererSettings& settings, std::string_view text)
+void RendererSettings::readText(std::string_view text)
 {
     for (const std::string_view line : splitLines(text))
-        readRendererLine(settings, line);
+        readRendererLine(*this, line);
 }
 
-std::string writeRendererText(const RendererSettings& settings, const std::tm& now)
+std::string RendererSettings::writeText(const std::tm& now) const
 {
+    const RendererSettings& settings = *this;
     std::string file = rendererCommentLine(now);
     file += kLineEnd;
     for (const SettingLine& line : kLines) {
@@ -217,19 +202,18 @@ std::string writeRendererText(const RendererSettings& settings, const std::tm& n
     return file;
 }
 
-RendererSettings loadRendererSettings(const GameContext& context)
+RendererSettings RendererSettings::load(const GameContext& context)
 {
     RendererSettings settings;
     settings.selectStartEntries();
     // An absent, empty or unreadable file reads as no text: the start values stay.
-    readRendererText(settings, ReadWholeFile(chosenFilePath(context, ConfigFile::Renderer)));
+    settings.readText(ReadWholeFile(chosenFilePath(context, ConfigFile::Renderer)));
     return settings;
 }
 
-bool acceptRendererSettings(const RendererSettings& settings, const GameContext& context,
-                            const Clock& clock)
+bool RendererSettings::accept(const GameContext& context, const Clock& clock) const
 {
-    return writeAccepted(context, ConfigFile::Renderer, writeRendererText(settings, clock.now()));
+    return writeAccepted(context, ConfigFile::Renderer, writeText(clock.now()));
 }
 
 }  // namespace kolv

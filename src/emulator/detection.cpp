@@ -77,4 +77,9 @@ bool kailleraClientPresent(const std::string& appPath)
     return FileExists(appPath + std::string(files::KailleraClient));
 }
 
+bool trainerOffered(const std::string& appPath, std::string_view kolvVer)
+{
+    return kolvVer == versions::V09 && FileExists(appPath + std::string(files::Trainer));
+}
+
 }  // namespace kolv

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kolv {
 
@@ -22,6 +23,10 @@ bool IsOglRenderer(const std::string& path);
 // The modification date and time of appPath + "controller.klv" in local time; nothing when it
 // cannot be read (for instance when the plug-in is missing).
 std::optional<std::tm> controllerPluginDate(const std::string& appPath);
+
+// Whether the front end offers the trainer (its menu command and "Auto Start Trainer"): version
+// "0.9" with the trainer program in the emulator folder.
+bool trainerOffered(const std::string& appPath, std::string_view kolvVer);
 
 // FileExists(appPath + "kailleraclient.dll").
 bool kailleraClientPresent(const std::string& appPath);

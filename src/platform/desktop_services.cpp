@@ -1,4 +1,5 @@
 #include "platform/desktop_services.h"
+#include "qt_text/qt_text.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -17,7 +18,7 @@ bool openAddress(const std::string& address)
 
 bool openFile(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path))));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileNameText(path)));
 }
 
 }  // namespace kolv

@@ -1,4 +1,5 @@
 #include "platform/emulator_process.h"
+#include "qt_text/qt_text.h"
 
 #include "common/files.h"
 
@@ -9,25 +10,20 @@
 namespace kolv {
 namespace {
 
-QString fromBytes(const std::string& bytes)
-{
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
 }  // namespace
 
 StartOutcome startEmulator(const LaunchPlan& plan, bool collectOutput)
 {
     QProcess process;
-    process.setProgram(fromBytes(plan.exePath));
+    process.setProgram(fileNameText(plan.exePath));
     QStringList arguments;
     for (const auto& argument : plan.arguments)
-        arguments << fromBytes(argument);
+        arguments << fileNameText(argument);
     process.setArguments(arguments);
-    process.setWorkingDirectory(fromBytes(plan.workingFolder));
+    process.setWorkingDirectory(fileNameText(plan.workingFolder));
     process.setStandardInputFile(QProcess::nullDevice());
     if (collectOutput)
-        process.setStandardOutputFile(fromBytes(plan.outputPath), QIODevice::Truncate);
+        process.setStandardOutputFile(fileNameText(plan.outputPath), QIODevice::Truncate);
     else
         process.setStandardOutputFile(QProcess::nullDevice());
 

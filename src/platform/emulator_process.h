@@ -2,7 +2,7 @@
 // Starting the emulator: directly (never through a shell), detached so that it outlives the
 // front end, in the emulator folder, with its standard output going into output.txt.
 
-#include "launcher/launch_plan.h"
+#include "launch/launch_plan.h"
 
 #include <QString>
 

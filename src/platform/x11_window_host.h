@@ -2,7 +2,7 @@
 // Hosting another program's top-level window inside a widget of ours: find it by its exact
 // title, make it a child of a native frame, move it, and give it back when done.
 
-#include "launcher/bezel_layout.h"
+#include "bezel/bezel_layout.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>

@@ -21,6 +21,14 @@ std::optional<std::int16_t> readCheckState(std::string_view text)
     return number ? toInt16HalfEven(*number) : std::nullopt;
 }
 
+std::optional<int> readSwitchState(std::string_view text)
+{
+    const auto state = readCheckState(text);
+    if (!state || *state < 0 || *state > 2)
+        return std::nullopt;
+    return *state;
+}
+
 std::optional<std::int16_t> readListPosition(std::string_view text)
 {
     return leadingInt16(text);

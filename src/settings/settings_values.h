@@ -25,6 +25,10 @@ std::optional<int> readTimerInterval(std::string_view text);
 // other than 0 is true).
 std::optional<bool> readBoolean(std::string_view text);
 
+// "Close", "GameSetting", "Log": a switch state, 0 (off), 1 (on) or 2 (grey), as readCheckState
+// reads it; any other number is a state the switch cannot take.
+std::optional<int> readSwitchState(std::string_view text);
+
 // "StartTrainer": true only when the text is the number 1.
 bool readIsOne(std::string_view text);
 

@@ -1,4 +1,5 @@
 #include "ui/form_bezel.h"
+#include "qt_text/qt_text.h"
 
 #include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
@@ -26,16 +27,6 @@ constexpr std::string_view kPictureFilter =
     "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp";
 constexpr std::string_view kPictureTitle = "Open Background Graphic";
 
-QString eightBit(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString pathText(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::vector<std::string> splitAt(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
@@ -61,8 +52,8 @@ QString qtNameFilter(std::string description, const std::string& patterns)
     QStringList list;
     for (const auto& pattern : splitAt(patterns, ';'))
         if (!pattern.empty())
-            list << eightBit(pattern);
-    return eightBit(description) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
+            list << eightBitText(pattern);
+    return eightBitText(description) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
            + QLatin1Char(')');
 }
 
@@ -84,13 +75,13 @@ QStringList openDialogFilters(const std::string& filter)
 std::string OpenDialog(QWidget* owner, const std::string& filter, const std::string& title,
                        const std::string& initialFolder)
 {
-    QFileDialog dialog(owner, eightBit(title), pathText(initialFolder));
+    QFileDialog dialog(owner, eightBitText(title), fileNameText(initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(openDialogFilters(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    return fileNameBytes(dialog.selectedFiles().constFirst());
 }
 
 FormBezel::FormBezel(std::string gameLine, std::string currentScreenshotPath,
@@ -161,7 +152,7 @@ void FormBezel::buildMenu()
     m_menu->setObjectName(QStringLiteral("mnuMainOptions"));
     for (int index = 0; index < kMenuItemCount; ++index) {
         const auto& item = kBezelMenu[static_cast<std::size_t>(index)];
-        auto* action = new QAction(eightBit(item.text), m_menu);
+        auto* action = new QAction(eightBitText(item.text), m_menu);
         action->setObjectName(QStringLiteral("mnuOptions_%1").arg(index));
         action->setSeparator(index == kMenuSeparator);
         action->setCheckable(item.action == BezelMenuAction::ChooseSize);
@@ -181,14 +172,14 @@ void FormBezel::load()
     loadPicture(picture);
     m_timer->start();
     // The stored size is applied by performing its menu item, whatever item that is.
-    if (const auto item = sizeSettingItem(readSetting(m_settings, keys::BackgroundSize)))
+    if (const auto item = sizeSettingItem(readSettingText(m_settings, keys::BackgroundSize)))
         clickMenuItem(*item);
 }
 
 bool FormBezel::loadPicture(const std::string& path)
 {
     QPixmap pixmap;
-    if (path.empty() || !pixmap.load(pathText(path)))
+    if (path.empty() || !pixmap.load(fileNameText(path)))
         return false;
     m_image->setPixmap(pixmap);
     return true;
@@ -227,7 +218,7 @@ void FormBezel::chooseSize(int index)
             m_items[static_cast<std::size_t>(other)]->setChecked(other == index);
     m_size = bezelMenuSize(index).value_or(BezelSize{});
     attachEmulatorWindow();
-    writeSetting(m_settings, keys::BackgroundSize, sizeSettingText(index));
+    writeSettingText(m_settings, keys::BackgroundSize, sizeSettingText(index));
 }
 
 void FormBezel::attachEmulatorWindow()

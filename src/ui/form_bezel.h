@@ -4,7 +4,7 @@
 // that the emulator's title bar and borders lie outside the frame. It remembers the picture of
 // each game and the size for all games in section "BG" of the settings store.
 
-#include "launcher/bezel_layout.h"
+#include "bezel/bezel_layout.h"
 #include "platform/x11_window_host.h"
 #include "settings/settings_store.h"
 

@@ -1,7 +1,9 @@
 #include "ui/form_config.h"
+#include "qt_text/qt_text.h"
 
 #include "config/core_settings_file.h"
-#include "ui/settings_window.h"
+#include "emulator/detection.h"
+#include "ui/dialog_kit.h"
 #include "ui/twips.h"
 
 #include <algorithm>
@@ -41,45 +43,11 @@ constexpr int kSoundColumn = 0;
 constexpr int kProcessorColumn = 3;  // after the sound numbers and a gap
 constexpr int kTrainerRow = 1;       // the row of "Use Fast RAM Lookup", hidden when it shows
 
-// How many characters a user may type into each number box, in kCoreNumbers order.
-constexpr std::array<int, kCoreNumbers.size()> kTypingLimits = {5, 4, 4, 4};
-
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string bytes(const QString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
-void showChecked(QCheckBox* box, bool on)
-{
-    const QSignalBlocker blocker(box);
-    box->setChecked(on);
-}
-
-void showText(QLineEdit* edit, const QString& text)
-{
-    // Replacing equal text would move the cursor while the user types.
-    const QSignalBlocker blocker(edit);
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
 QCheckBox* makeCheck(QWidget* parent, const QString& caption, const QString& name)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
 }
 
 QString systemFolderChooser(QWidget* owner, const QString& prompt)
@@ -98,7 +66,7 @@ FormConfig::FormConfig(const GameContext& context, std::string kolvVer, Settings
       m_context(context),
       m_settings(settings),
       m_clock(clock),
-      m_values(loadCoreSettings(context, std::move(kolvVer), settings)),
+      m_values(CoreSettings::load(context, std::move(kolvVer), settings)),
       m_chooser(systemFolderChooser)
 {
     setUpSettingsWindow(*this, QStringLiteral("formConfig"), QStringLiteral("Kolv Config"));
@@ -117,16 +85,12 @@ void FormConfig::buildControls()
                                QStringLiteral("Check1_%1").arg(i));
     }
     m_check[static_cast<std::size_t>(CoreCheck::Geometry)]->setText(
-        latin1(m_values.geometryCaption()));
+        eightBitText(m_values.geometryCaption()));
 
     for (std::size_t n = 0; n < m_number.size(); ++n) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(static_cast<int>(kCoreNumbers[n])));
-        // Room for the typed digits beside the box's own frame and margins.
-        const int digits =
-            box->fontMetrics().horizontalAdvance(QString(kTypingLimits[n] + 1, QLatin1Char('0')));
-        box->setFixedWidth(box->minimumSizeHint().width() + digits);
-        box->installEventFilter(this);
+        makeNumberBox(box, CoreSettings::typing(kCoreNumbers[n]));
         m_number[n] = box;
     }
 
@@ -135,23 +99,18 @@ void FormConfig::buildControls()
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtPath"));
     m_path->setMinimumWidth(twips(4800));
-    m_path->installEventFilter(this);
-    m_browse = makeButton(this, QStringLiteral("..."), "Command3");
+    selectAllOnFocus(m_path);
+    m_browse = makeButton(this, "Command3", QStringLiteral("..."));
     m_browse->setFixedWidth(twips(375));
 
     m_listAvailable = makeCheck(this, QStringLiteral("List Only Available Roms"),
                                 QStringLiteral("Check2"));
     m_trainer = makeCheck(this, QStringLiteral("Auto Start Trainer"), QStringLiteral("Check3"));
 
-    m_rule = new QFrame(this);
-    m_rule->setObjectName(QStringLiteral("Frame1"));
-    m_rule->setFrameShape(QFrame::HLine);
-    m_rule->setFrameShadow(QFrame::Sunken);
-
-    m_reset = makeButton(this, QStringLiteral("Reset to Default"), "Command4");
-    m_accept = makeButton(this, QStringLiteral("Accept"), "Command1");
+    m_reset = makeButton(this, "Command4", QStringLiteral("Reset to Default"));
+    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
     m_accept->setDefault(true);
-    m_cancel = makeButton(this, QStringLiteral("Cancel"), "Command2");
+    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
 }
 
 void FormConfig::buildMenu()
@@ -159,7 +118,7 @@ void FormConfig::buildMenu()
     m_defaults = new QMenu(this);
     m_defaults->setObjectName(QStringLiteral("mnuDefaults"));
     for (int preset = 0; preset < kCorePresetCount; ++preset) {
-        QAction* entry = m_defaults->addAction(latin1(corePresetCaption(preset)));
+        QAction* entry = m_defaults->addAction(eightBitText(corePresetCaption(preset)));
         entry->setObjectName(QStringLiteral("mnuDefault_%1").arg(preset));
         connect(entry, &QAction::triggered, this, [this, preset] {
             m_values.applyPreset(preset);
@@ -195,17 +154,11 @@ void FormConfig::placeControls()
     // The trainer switch shares its place with "Use Fast RAM Lookup", which it is never shown
     // beside (only version "0.5" shows that one).
     grid->addWidget(m_trainer, kTrainerRow, kProcessorColumn);
-    m_trainer->setVisible(trainerSwitchOffered(m_values.appPath(), m_values.kolvVer()));
+    m_trainer->setVisible(trainerOffered(m_values.appPath(), m_values.kolvVer()));
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_browse);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_reset);
-    buttons->addStretch();
-    buttons->addWidget(m_accept);
-    buttons->addWidget(m_cancel);
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
@@ -213,8 +166,7 @@ void FormConfig::placeControls()
     column->addWidget(m_pathLabel);
     column->addLayout(pathRow);
     column->addWidget(m_listAvailable);
-    column->addWidget(m_rule);
-    column->addLayout(buttons);
+    addRuleAndButtons(*column, this, {m_reset}, {m_accept, m_cancel});
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder();
 }
@@ -240,31 +192,22 @@ void FormConfig::setTabOrder()
 
 void FormConfig::connectControls()
 {
-    for (std::size_t i = 0; i < m_check.size(); ++i) {
-        connect(m_check[i], &QCheckBox::clicked, this, [this, i](bool on) {
-            m_values.setCheck(static_cast<CoreCheck>(i), on);
-            refresh();
-        });
-    }
+    const Binder bind(this, [this] { refresh(); });
+    for (std::size_t i = 0; i < m_check.size(); ++i)
+        bind.clicked(m_check[i], [this, i](bool on) { m_values.setCheck(static_cast<CoreCheck>(i), on); });
     for (std::size_t n = 0; n < m_number.size(); ++n) {
-        connect(m_number[n], &QLineEdit::textEdited, this, [this, n](const QString& text) {
-            m_values.editNumber(kCoreNumbers[n], bytes(text));
-            refresh();
+        bind.edited(m_number[n], [this, n](const QString& text) {
+            m_values.editNumber(kCoreNumbers[n], eightBitBytes(text));
         });
     }
-    connect(m_path, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_values.setRomsDirectory(bytes(text));
-        refresh();
+    bind.edited(m_path, [this](const QString& text) { m_values.setRomsDirectory(fileNameBytes(text)); });
+    bind.clicked(m_listAvailable, [this](bool on) { m_values.setListAvailableGames(on); });
+    bind.clicked(m_trainer, [this](bool on) { m_values.setStartTrainer(on); });
+    // A cancelled chooser gives no folder, which changes nothing.
+    bind.pressed(m_browse, [this] {
+        const QString chosen = BrowseFolder(QStringLiteral("Select the desired folder:"));
+        m_values.chooseFolder(fileNameBytes(chosen));
     });
-    connect(m_listAvailable, &QCheckBox::clicked, this, [this](bool on) {
-        m_values.setListAvailableGames(on);
-        refresh();
-    });
-    connect(m_trainer, &QCheckBox::clicked, this, [this](bool on) {
-        m_values.setStartTrainer(on);
-        refresh();
-    });
-    connect(m_browse, &QPushButton::clicked, this, &FormConfig::onBrowse);
     connect(m_reset, &QPushButton::clicked, this, &FormConfig::onReset);
     connect(m_accept, &QPushButton::clicked, this, &FormConfig::onAccept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -272,26 +215,21 @@ void FormConfig::connectControls()
 
 void FormConfig::refresh()
 {
+    const SignalBlockers checks(m_check);
+    const SignalBlockers numbers(m_number);
+    const SignalBlockers others{m_path, m_listAvailable, m_trainer};
     for (std::size_t i = 0; i < m_check.size(); ++i)
-        showChecked(m_check[i], m_values.check(static_cast<CoreCheck>(i)));
+        m_check[i]->setChecked(m_values.check(static_cast<CoreCheck>(i)));
     for (std::size_t n = 0; n < m_number.size(); ++n)
-        showText(m_number[n], latin1(m_values.number(kCoreNumbers[n])));
-    showText(m_path, latin1(m_values.romsDirectory()));
-    showChecked(m_listAvailable, m_values.listAvailableGames());
-    showChecked(m_trainer, m_values.startTrainer());
+        showText(m_number[n], eightBitText(m_values.number(kCoreNumbers[n])));
+    showText(m_path, fileNameText(m_values.romsDirectory()));
+    m_listAvailable->setChecked(m_values.listAvailableGames());
+    m_trainer->setChecked(m_values.startTrainer());
 }
 
 QString FormConfig::BrowseFolder(const QString& prompt)
 {
     return m_chooser ? m_chooser(this, prompt) : QString();
-}
-
-void FormConfig::onBrowse()
-{
-    // A folder's name is passed on as the file system spells it.
-    const QString chosen = BrowseFolder(QStringLiteral("Select the desired folder:"));
-    m_values.chooseFolder(QFile::encodeName(chosen).toStdString());
-    refresh();
 }
 
 void FormConfig::onReset()
@@ -304,36 +242,8 @@ void FormConfig::onReset()
 
 void FormConfig::onAccept()
 {
-    acceptCoreSettings(m_values, m_context, m_settings, m_clock);
+    m_values.accept(m_context, m_clock, m_settings);
     accept();
-}
-
-// Number boxes take typed digits only, up to their limit; they and the path box select their
-// whole text when they get the focus, so that typing replaces it.
-bool FormConfig::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit == nullptr)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        edit->selectAll();
-        // A click places the cursor after the focus arrives; select again once it has.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-    } else if (event->type() == QEvent::KeyPress && edit != m_path) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        // Only printable characters are typing; Backspace, Enter and the editing shortcuts
-        // pass as usual.
-        if (typed.size() == 1 && typed.at(0).isPrint()) {
-            const auto n = static_cast<std::size_t>(
-                std::find(m_number.begin(), m_number.end(), edit) - m_number.begin());
-            const auto kept = edit->text().size() - edit->selectedText().size();
-            const char16_t c = typed.at(0).unicode();
-            if (c < u'0' || c > u'9' || n >= m_number.size() || kept >= kTypingLimits[n])
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kolv::ui

@@ -42,9 +42,6 @@ public:
     QString BrowseFolder(const QString& prompt);
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void buildMenu();
@@ -52,7 +49,6 @@ private:
     void setTabOrder();
     void connectControls();
     void refresh();
-    void onBrowse();
     void onReset();
     void onAccept();
 
@@ -70,7 +66,6 @@ private:
     QPushButton* m_browse = nullptr;
     QCheckBox* m_listAvailable = nullptr;
     QCheckBox* m_trainer = nullptr;
-    QFrame* m_rule = nullptr;
     QPushButton* m_reset = nullptr;
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;

@@ -1,4 +1,6 @@
 #include "ui/form_controller.h"
+#include "qt_text/qt_text.h"
+#include "ui/dialog_kit.h"
 
 #include "input/combos.h"
 #include "platform/desktop_services.h"
@@ -14,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextCursor>
 
 namespace kolv::ui {
@@ -23,15 +24,12 @@ namespace {
 // The files hold CR LF line ends; the text boxes hold LF.
 QString shownText(const std::string& text)
 {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return eightBitText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string heldText(const QPlainTextEdit* box)
 {
-    const QByteArray bytes =
-        box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return eightBitBytes(box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 // A byte offset of CR LF text as a position in the same text shown with LF line ends.
@@ -45,16 +43,6 @@ int shownPosition(const std::string& text, std::size_t offset)
     return position;
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Qt::CheckState kailleraState(int choice)
-{
-    return choice == 1 ? Qt::Checked : (choice == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-}
-
 }  // namespace
 
 FormController::FormController(const GameContext& context, const QIcon& icon, QWidget* parent,
@@ -65,7 +53,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
     buildMainPage();
     for (QPushButton* box : m_autoFire)
         box->setToolTip(QStringLiteral("Auto Fire"));
-    m_settings.readFrom(m_context);
+    m_settings = ControllerSettings::load(m_context);
     refresh();
     connectControls();
     connectCombosPage();
@@ -80,43 +68,28 @@ void FormController::accept()
 
 void FormController::connectControls()
 {
+    const Binder bind(this, [this] { refresh(); });
     for (int selector = 0; selector < kSelectorCount; ++selector) {
-        connect(m_keys[static_cast<std::size_t>(selector)], &QComboBox::currentIndexChanged, this,
-                [this, selector](int index) { changeKey(selector, index); });
+        bind.selected(m_keys[static_cast<std::size_t>(selector)],
+                      [this, selector](int index) { m_settings.selectKey(selector, index); });
     }
     for (int b = 0; b < ControllerSettings::kButtonCount; ++b) {
-        connect(m_autoFire[static_cast<std::size_t>(b)], &QPushButton::toggled, this, [this, b](bool on) {
-            m_settings.setAutoFire(b, on);
-            refresh();
-        });
+        bind.toggled(m_autoFire[static_cast<std::size_t>(b)],
+                     [this, b](bool on) { m_settings.setAutoFire(b, on); });
     }
-    connect(m_playerGroup, &QButtonGroup::idClicked, this, [this](int player) {
-        m_settings.showPlayer(player);
-        refresh();
-    });
-    connect(m_autoFireAll, &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.setAutoFireAll(on);
-        refresh();
-    });
-    connect(m_directX, &QCheckBox::toggled, this, [this](bool on) {
-        m_settings.setDirectX(on);
-        refresh();
-    });
-    connect(m_kaillera, &QCheckBox::clicked, this, [this] {
-        // The grey state is only ever read from the file; a click turns it on or off.
+    for (int p = 0; p < ControllerSettings::kPlayerCount; ++p)
+        bind.pressed(m_players[static_cast<std::size_t>(p)], [this, p] { m_settings.showPlayer(p); });
+    bind.clicked(m_autoFireAll, [this](bool on) { m_settings.setAutoFireAll(on); });
+    bind.toggled(m_directX, [this](bool on) { m_settings.setDirectX(on); });
+    // The grey state is only ever read from the file; a click turns it on or off.
+    bind.pressed(m_kaillera, [this] {
         m_settings.setKaillera(m_kaillera->checkState() == Qt::Unchecked ? 0 : 1);
-        refresh();
     });
-    connect(m_soulEdge, &QPushButton::clicked, this, [this] {
-        m_settings.soulEdge();
-        refresh();
-        m_keys[19]->setFocus();
-    });
+    bind.pressed(m_soulEdge, [this] { m_settings.soulEdge(); });
+    connect(m_soulEdge, &QPushButton::clicked, this, [this] { m_keys[19]->setFocus(); });
     for (int layout = 0; layout < static_cast<int>(m_layouts.size()); ++layout) {
-        connect(m_layouts[static_cast<std::size_t>(layout)], &QPushButton::clicked, this, [this, layout] {
-            m_settings.applyLayout(layout);
-            refresh();
-        });
+        bind.pressed(m_layouts[static_cast<std::size_t>(layout)],
+                     [this, layout] { m_settings.applyLayout(layout); });
     }
     connect(m_accept, &QPushButton::clicked, this, &FormController::accept);
     connect(m_close, &QPushButton::clicked, this, &FormController::reject);
@@ -127,7 +100,7 @@ void FormController::connectCombosPage()
     connect(m_combos, &QPushButton::clicked, this, [this] { showCombos(true); });
     connect(m_back, &QPushButton::clicked, this, [this] { showCombos(false); });
     connect(m_help, &QPushButton::clicked, this, [this] {
-        showMessage(latin1(kComboHelpTitle), QString::fromLatin1(comboHelpText().c_str()));
+        showMessage(eightBitText(kComboHelpTitle), eightBitText(comboHelpText()));
     });
     connect(m_add, &QPushButton::clicked, this, &FormController::addCombo);
     connect(m_definitions, &QPlainTextEdit::textChanged, this,
@@ -137,12 +110,6 @@ void FormController::connectCombosPage()
         connect(box, &QPlainTextEdit::textChanged, this,
                 [this, box, p] { m_settings.setComboKeys(p, heldText(box)); });
     }
-}
-
-void FormController::changeKey(int selector, int index)
-{
-    m_settings.selectKey(selector, index);
-    refresh();
 }
 
 void FormController::showCombos(bool shown)
@@ -157,11 +124,10 @@ void FormController::showCombos(bool shown)
 void FormController::addCombo()
 {
     const int player = m_comboPlayer->currentIndex();
-    const QByteArray id = m_comboId->currentText().toLatin1();
-    const ComboAddOutcome outcome = m_settings.addCombo(player, std::string_view(id.constData(),
-                                                                                 static_cast<std::size_t>(id.size())));
+    const ComboAddOutcome outcome =
+        m_settings.addCombo(player, eightBitBytes(m_comboId->currentText()));
     if (!outcome.added) {
-        showMessage(latin1(kMissingKeyTitle), latin1(outcome.message));
+        showMessage(eightBitText(kMissingKeyTitle), eightBitText(outcome.message));
         return;
     }
     refreshTexts();
@@ -188,8 +154,7 @@ bool FormController::eventFilter(QObject* watched, QEvent* event)
         || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QDialog::eventFilter(watched, event);
     if (watched == m_credits) {
-        const QByteArray address = m_credits->toolTip().toLatin1();
-        const std::string text(address.constData(), static_cast<std::size_t>(address.size()));
+        const std::string text = eightBitBytes(m_credits->toolTip());
         if (m_hooks.openAddress)
             m_hooks.openAddress(text);
         else
@@ -208,38 +173,25 @@ bool FormController::eventFilter(QObject* watched, QEvent* event)
 
 void FormController::refresh()
 {
+    const SignalBlockers keys(m_keys);
+    const SignalBlockers autoFire(m_autoFire);
+    const SignalBlockers players(m_players);
+    const SignalBlockers others{m_autoFireAll, m_directX, m_kaillera};
     for (int selector = 0; selector < kSelectorCount; ++selector) {
-        QComboBox* box = m_keys[static_cast<std::size_t>(selector)];
-        const QSignalBlocker blocker(box);
-        box->setCurrentIndex(m_settings.selections()[static_cast<std::size_t>(selector)]);
+        m_keys[static_cast<std::size_t>(selector)]->setCurrentIndex(
+            m_settings.selections()[static_cast<std::size_t>(selector)]);
     }
     m_keys[kTestSelector]->setEnabled(m_settings.testAndServiceEnabled());
     m_keys[kServiceSelector]->setEnabled(m_settings.testAndServiceEnabled());
-    for (int b = 0; b < ControllerSettings::kButtonCount; ++b) {
-        QPushButton* box = m_autoFire[static_cast<std::size_t>(b)];
-        const QSignalBlocker blocker(box);
-        box->setChecked(m_settings.autoFireChecked(b));
-    }
-    {
-        const QSignalBlocker blocker(m_autoFireAll);
-        m_autoFireAll->setChecked(m_settings.autoFireAllChecked());
-    }
-    {
-        const QSignalBlocker blocker(m_directX);
-        m_directX->setChecked(m_settings.directXChecked());
-        m_directX->setVisible(m_settings.directXVisible());
-    }
-    {
-        const QSignalBlocker blocker(m_kaillera);
-        m_kaillera->setTristate(m_settings.kailleraChoice() == 2);
-        m_kaillera->setCheckState(kailleraState(m_settings.kailleraChoice()));
-        m_kaillera->setEnabled(m_settings.kailleraEnabled());
-    }
-    for (int p = 0; p < 2; ++p) {
-        QPushButton* option = m_players[static_cast<std::size_t>(p)];
-        const QSignalBlocker blocker(option);
-        option->setChecked(m_settings.CurrentPlayer() == p);
-    }
+    for (int b = 0; b < ControllerSettings::kButtonCount; ++b)
+        m_autoFire[static_cast<std::size_t>(b)]->setChecked(m_settings.autoFireChecked(b));
+    m_autoFireAll->setChecked(m_settings.autoFireAllChecked());
+    m_directX->setChecked(m_settings.directXChecked());
+    m_directX->setVisible(m_settings.directXVisible());
+    showState(m_kaillera, static_cast<TriState>(m_settings.kailleraChoice()));
+    m_kaillera->setEnabled(m_settings.kailleraEnabled());
+    for (int p = 0; p < ControllerSettings::kPlayerCount; ++p)
+        m_players[static_cast<std::size_t>(p)]->setChecked(m_settings.CurrentPlayer() == p);
     refreshTexts();
 }
 

@@ -61,7 +61,6 @@ private:
     void showCombos(bool shown);
     void addCombo();
     void showMessage(const QString& title, const QString& text);
-    void changeKey(int selector, int index);
 
     GameContext m_context;
     SystemClock m_systemClock;

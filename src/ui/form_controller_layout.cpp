@@ -1,7 +1,8 @@
-// The controls of the controller dialog and where they stand, in twips of the original
+// The controls of the controller dialog and where they stand, in twips of its fixed
 // 6630 x 3750 client area.
 
 #include "ui/form_controller.h"
+#include "qt_text/qt_text.h"
 
 #include "input/layouts.h"
 #include "ui/twips.h"
@@ -88,12 +89,12 @@ QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& backg
     box->setGeometry(place);
     box->setFont(arial(6.75));
     for (const KeyEntry& entry : keyList())
-        box->addItem(QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+        box->addItem(eightBitText(entry.name));
     box->setMaxVisibleItems(20);
     colour(box, background);
     const std::string_view fileKey = controlFileKey(index);
     if (!fileKey.empty())
-        box->setToolTip(QString::fromLatin1(fileKey.data(), static_cast<qsizetype>(fileKey.size())));
+        box->setToolTip(eightBitText(fileKey));
     return box;
 }
 
@@ -115,7 +116,7 @@ void FormController::buildMainPage()
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsSize(kClientWidth, kClientHeight));
     setModal(true);
-    // The original measures were laid out for the classic 8-point dialog font.
+    // The fixed measures are laid out for an 8-point dialog font.
     QFont dialogFont = font();
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);

@@ -1,7 +1,8 @@
 #include "ui/form_glide.h"
+#include "qt_text/qt_text.h"
 
 #include "input/toggle_keys.h"
-#include "ui/settings_window.h"
+#include "ui/dialog_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,12 +33,6 @@ constexpr std::array<const char*, 8> kCheckCaptions = {
 // toggle, in GlideToggle order.
 constexpr std::array<int, kGlideToggleCount> kToggleRows = {1, 2, 3, 4, 5};
 
-// The files' texts are single-byte; their display decodes them as Latin-1.
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const char* name,
                     const std::array<std::string_view, N>& entries)
@@ -45,23 +40,13 @@ QComboBox* makeList(QWidget* parent, const char* name,
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     for (const std::string_view entry : entries)
-        list->addItem(latin1(entry));
+        list->addItem(eightBitText(entry));
     return list;
-}
-
-void showBox(QCheckBox* check, BoxState state)
-{
-    // Only a grey box is three-state, so that the box itself never offers the grey state.
-    check->setTristate(state == BoxState::Grey);
-    check->setCheckState(state == BoxState::Grey     ? Qt::PartiallyChecked
-                         : state == BoxState::Ticked ? Qt::Checked
-                                                     : Qt::Unchecked);
 }
 
 void showMark(QCheckBox* check, bool on)
 {
-    check->setTristate(false);
-    check->setChecked(on);
+    showState(check, on ? TriState::On : TriState::Off);
 }
 
 }  // namespace
@@ -75,7 +60,7 @@ FormGlide::FormGlide(const GameContext& context, const Clock& clock, QWidget* pa
     buildControls();
     FillToggleKeys();
     placeControls();
-    m_settings = loadGlideSettings(m_context);
+    m_settings = GlideSettings::load(m_context);
     refresh();
     connectControls();
 }
@@ -92,10 +77,7 @@ void FormGlide::buildControls()
 
     m_frameRate = new QLineEdit(this);
     m_frameRate->setObjectName(QStringLiteral("Text1_6"));
-    // Room for five digits beside the box's own frame and margins.
-    const int digits = m_frameRate->fontMetrics().horizontalAdvance(QStringLiteral("00000"));
-    m_frameRate->setFixedWidth(m_frameRate->minimumSizeHint().width() + digits);
-    m_frameRate->installEventFilter(this);
+    makeNumberBox(m_frameRate, GlideSettings::kFrameRateTyping);
 
     m_toggleLabel = new QLabel(QStringLiteral("Toggle Keys:"), this);
     m_toggleLabel->setObjectName(QStringLiteral("Label1"));
@@ -104,19 +86,16 @@ void FormGlide::buildControls()
         m_keys[i]->setObjectName(QStringLiteral("cmbKey_%1").arg(i + 1));
     }
 
-    m_reset = new QPushButton(QStringLiteral("Reset to Default"), this);
-    m_reset->setObjectName(QStringLiteral("Command3"));
-    m_accept = new QPushButton(QStringLiteral("Accept"), this);
-    m_accept->setObjectName(QStringLiteral("Command1"));
+    m_reset = makeButton(this, "Command3", QStringLiteral("Reset to Default"));
+    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
     m_accept->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Command2"));
+    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
 }
 
 void FormGlide::FillToggleKeys()
 {
     for (const ToggleKey& key : toggleKeys())
-        AddToggleKey(latin1(key.name), key.code);
+        AddToggleKey(eightBitText(key.name), key.code);
     for (QComboBox* list : m_keys)
         list->setCurrentIndex(0);
 }
@@ -140,134 +119,66 @@ void FormGlide::placeControls()
     for (std::size_t i = 0; i < m_keys.size(); ++i)
         grid->addWidget(m_keys[i], kToggleRows[i], 2);
 
-    auto* rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("Frame1"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_reset);
-    buttons->addStretch();
-    buttons->addWidget(m_accept);
-    buttons->addWidget(m_cancel);
-
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
-    column->addWidget(rule);
-    column->addLayout(buttons);
+    addRuleAndButtons(*column, this, {m_reset}, {m_accept, m_cancel});
     // Fixed size, following the off-screen drawing row as it appears.
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FormGlide::connectControls()
 {
-    connect(m_check[0], &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.setResolutionMark(on);
-        refresh();
-    });
-    connect(m_check[1], &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.setFilteringMark(on);
-        refresh();
-    });
+    const Binder bind(this, [this] { refresh(); });
+    bind.clicked(m_check[0], [this](bool on) { m_settings.setResolutionMark(on); });
+    bind.clicked(m_check[1], [this](bool on) { m_settings.setFilteringMark(on); });
     for (std::size_t b = 0; b < kGlideBoxCount; ++b) {
         // The box's own next state is not used: the model decides what a click does.
-        connect(m_check[kFirstFeatureBox + b], &QCheckBox::clicked, this, [this, b] {
-            m_settings.clickBox(static_cast<GlideBox>(b));
-            refresh();
-        });
+        bind.pressed(m_check[kFirstFeatureBox + b],
+                     [this, b] { m_settings.clickBox(static_cast<GlideBox>(b)); });
     }
-    connect(m_check[kFrameRateBox], &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.setFrameRateMark(on);
-        refresh();
-    });
-    connect(m_check[kOffScreenBox], &QCheckBox::clicked, this, [this](bool on) {
-        m_settings.setOffScreenMark(on);
-        refresh();
-    });
-    connect(m_resolution, &QComboBox::activated, this, [this](int position) {
-        m_settings.chooseResolution(position);
-        refresh();
-    });
-    connect(m_filtering, &QComboBox::activated, this, [this](int position) {
-        m_settings.chooseFiltering(position);
-        refresh();
-    });
-    connect(m_offScreen, &QComboBox::activated, this, [this](int position) {
-        m_settings.chooseOffScreenDrawing(position);
-        refresh();
-    });
+    bind.clicked(m_check[kFrameRateBox], [this](bool on) { m_settings.setFrameRateMark(on); });
+    bind.clicked(m_check[kOffScreenBox], [this](bool on) { m_settings.setOffScreenMark(on); });
+    bind.chosen(m_resolution, [this](int position) { m_settings.chooseResolution(position); });
+    bind.chosen(m_filtering, [this](int position) { m_settings.chooseFiltering(position); });
+    bind.chosen(m_offScreen, [this](int position) { m_settings.chooseOffScreenDrawing(position); });
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        connect(m_keys[i], &QComboBox::activated, this, [this, i](int position) {
+        bind.chosen(m_keys[i], [this, i](int position) {
             m_settings.chooseToggleKey(static_cast<GlideToggle>(i), position);
-            refresh();
         });
     }
-    connect(m_frameRate, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_settings.editFrameRate(text.toLatin1().toStdString());
-        refresh();
-    });
-    connect(m_reset, &QPushButton::clicked, this, [this] {
-        m_settings.resetToDefault();
-        refresh();
-    });
+    bind.edited(m_frameRate,
+                [this](const QString& text) { m_settings.editFrameRate(eightBitBytes(text)); });
+    bind.pressed(m_reset, [this] { m_settings.resetToDefault(); });
     connect(m_accept, &QPushButton::clicked, this, &FormGlide::onAccept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FormGlide::refresh()
 {
-    std::array<QSignalBlocker, 8> checkBlockers = {
-        QSignalBlocker(m_check[0]), QSignalBlocker(m_check[1]), QSignalBlocker(m_check[2]),
-        QSignalBlocker(m_check[3]), QSignalBlocker(m_check[4]), QSignalBlocker(m_check[5]),
-        QSignalBlocker(m_check[6]), QSignalBlocker(m_check[7])};
-    const QSignalBlocker resolutionBlocker(m_resolution);
-    const QSignalBlocker filteringBlocker(m_filtering);
-    const QSignalBlocker offScreenBlocker(m_offScreen);
-    const QSignalBlocker frameRateBlocker(m_frameRate);
+    const SignalBlockers checks(m_check);
+    const SignalBlockers keys(m_keys);
+    const SignalBlockers others{m_resolution, m_filtering, m_offScreen, m_frameRate};
 
     showMark(m_check[0], m_settings.resolutionMark());
     m_resolution->setCurrentIndex(m_settings.resolution());
     showMark(m_check[1], m_settings.filteringMark());
     m_filtering->setCurrentIndex(m_settings.filtering());
     for (std::size_t b = 0; b < kGlideBoxCount; ++b)
-        showBox(m_check[kFirstFeatureBox + b], m_settings.box(static_cast<GlideBox>(b)));
+        showState(m_check[kFirstFeatureBox + b], m_settings.box(static_cast<GlideBox>(b)));
     showMark(m_check[kFrameRateBox], m_settings.frameRateMark());
-    // Replacing equal text would move the cursor while the user types.
-    const QString frameRate = latin1(m_settings.frameRate());
-    if (m_frameRate->text() != frameRate)
-        m_frameRate->setText(frameRate);
+    showText(m_frameRate, eightBitText(m_settings.frameRate()));
     showMark(m_check[kOffScreenBox], m_settings.offScreenMark());
     m_offScreen->setCurrentIndex(m_settings.offScreenDrawing());
     m_check[kOffScreenBox]->setVisible(m_settings.offScreenOffered());
     m_offScreen->setVisible(m_settings.offScreenOffered());
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        const QSignalBlocker keyBlocker(m_keys[i]);
+    for (std::size_t i = 0; i < m_keys.size(); ++i)
         m_keys[i]->setCurrentIndex(m_settings.toggleKey(static_cast<GlideToggle>(i)));
-    }
 }
 
 void FormGlide::onAccept()
 {
-    acceptGlideSettings(m_context, m_settings, m_clock);
+    m_settings.accept(m_context, m_clock);
     accept();
-}
-
-// The frame-rate box takes only the typed characters the model takes, and selects its whole
-// text when it gets the focus so that typing replaces it.
-bool FormGlide::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_frameRate && event->type() == QEvent::FocusIn) {
-        m_frameRate->selectAll();
-    } else if (watched == m_frameRate && event->type() == QEvent::KeyPress) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.size() == 1 && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7F) {
-            const auto kept = m_frameRate->text().size() - m_frameRate->selectedText().size();
-            if (!GlideSettings::takesFrameRateCharacter(typed.at(0).toLatin1(),
-                                                        static_cast<std::size_t>(kept)))
-                return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kolv::ui

@@ -28,9 +28,6 @@ public:
 
     const GlideSettings& settings() const { return m_settings; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void FillToggleKeys();

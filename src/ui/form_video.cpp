@@ -1,7 +1,8 @@
 #include "ui/form_video.h"
+#include "qt_text/qt_text.h"
 
 #include "config/renderer_settings_file.h"
-#include "ui/settings_window.h"
+#include "ui/dialog_kit.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -25,7 +26,6 @@ namespace {
 
 using Settings = RendererSettings;
 using Box = Settings::Box;
-using State = Settings::State;
 using Text = Settings::Text;
 using List = Settings::List;
 
@@ -36,11 +36,6 @@ constexpr std::array<const char*, Settings::kBoxCount> kCheckCaptions = {
     "Frame Rate:",     "Texture quality:", "Texture Caching", "Texture Filtering",
     "Enable Renderer Keys"};
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
 {
     auto* label = new QLabel(QLatin1String(caption), parent);
@@ -48,33 +43,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
     return label;
 }
 
-Qt::CheckState checkState(State state)
-{
-    switch (state) {
-    case State::Off:
-        return Qt::Unchecked;
-    case State::On:
-        return Qt::Checked;
-    case State::Grey:
-        return Qt::PartiallyChecked;
-    }
-    return Qt::Unchecked;
-}
-
 std::size_t textSlot(Text text)
 {
     const auto at = std::find(Settings::kTexts.begin(), Settings::kTexts.end(), text);
     return static_cast<std::size_t>(at - Settings::kTexts.begin());
-}
-
-// A key that puts no character into a box: Enter, Escape and Tab (which belong to the dialog),
-// Delete, and shortcuts. The filter lets them through.
-bool isControlKey(const QString& typed)
-{
-    if (typed.size() != 1 || typed[0] == QLatin1Char('\b'))
-        return false;
-    const char16_t code = typed[0].unicode();
-    return code < 0x20 || code == 0x7F;
 }
 
 }  // namespace
@@ -86,7 +58,7 @@ FormVideo::FormVideo(const GameContext& context, const Clock& clock, QWidget* pa
 
     buildControls();
     placeControls();
-    m_settings = loadRendererSettings(m_context);
+    m_settings = RendererSettings::load(m_context);
     refresh();
     connectControls();
 }
@@ -116,26 +88,21 @@ void FormVideo::buildControls()
     for (const Text text : Settings::kTexts) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(static_cast<int>(text)));
-        // Room for five digits beside the box's own frame and margins.
-        box->setFixedWidth(box->minimumSizeHint().width()
-                           + box->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-        // Typed characters go through the key filter only; an input method would bypass it.
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        box->installEventFilter(this);
+        makeNumberBox(box, Settings::kNumberBoxTyping);
         m_text[textSlot(text)] = box;
     }
 
     for (const auto& facts : Settings::lists()) {
         auto* combo = new QComboBox(this);
-        combo->setObjectName(latin1(facts.controlName));
+        combo->setObjectName(eightBitText(facts.controlName));
         for (const std::string_view entry : facts.entries)
-            combo->addItem(latin1(entry));
+            combo->addItem(eightBitText(entry));
         m_lists[static_cast<std::size_t>(facts.list)] = combo;
     }
     m_preset = new QComboBox(this);
     m_preset->setObjectName(QStringLiteral("Combo1"));
     for (const auto& preset : Settings::presets())
-        m_preset->addItem(latin1(preset.entry));
+        m_preset->addItem(eightBitText(preset.entry));
 
     // Option buttons drawn as push buttons, in a smaller type than the captions around them.
     m_depthGroup = new QButtonGroup(this);
@@ -153,13 +120,10 @@ void FormVideo::buildControls()
         m_depth[index] = button;
     }
 
-    m_reset = new QPushButton(QStringLiteral("Reset to Default"), this);
-    m_reset->setObjectName(QStringLiteral("Command3"));
-    m_accept = new QPushButton(QStringLiteral("Accept"), this);
-    m_accept->setObjectName(QStringLiteral("Command1"));
+    m_reset = makeButton(this, "Command3", QStringLiteral("Reset to Default"));
+    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
     m_accept->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("Command2"));
+    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
 }
 
 void FormVideo::placeControls()
@@ -223,131 +187,58 @@ void FormVideo::placeControls()
     columns->addSpacing(twips(240));
     columns->addLayout(right);
 
-    auto* rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("Frame1"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_reset);
-    buttons->addStretch();
-    buttons->addWidget(m_accept);
-    buttons->addWidget(m_cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(rule);
-    layout->addLayout(buttons);
+    addRuleAndButtons(*layout, this, {m_reset}, {m_accept, m_cancel});
     // The window takes the size its controls need and keeps it.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FormVideo::connectControls()
 {
-    const auto changed = [this] { refresh(); };
-    for (std::size_t index = 0; index < m_check.size(); ++index) {
-        connect(m_check[index], &QCheckBox::clicked, this, [this, index, changed] {
-            m_settings.clickBox(static_cast<Box>(index));
-            changed();
-        });
-    }
+    const Binder bind(this, [this] { refresh(); });
+    for (std::size_t index = 0; index < m_check.size(); ++index)
+        bind.pressed(m_check[index], [this, index] { m_settings.clickBox(static_cast<Box>(index)); });
     for (const Text text : Settings::kTexts) {
-        connect(textBox(text), &QLineEdit::textEdited, this,
-                [this, text, changed](const QString& value) {
-                    m_settings.editText(text, value.toLatin1().toStdString());
-                    changed();
-                });
+        bind.edited(textBox(text), [this, text](const QString& value) {
+            m_settings.editText(text, eightBitBytes(value));
+        });
     }
     for (const auto& facts : Settings::lists()) {
-        connect(list(facts.list), &QComboBox::activated, this,
-                [this, which = facts.list, changed](int index) {
-                    m_settings.chooseEntry(which, index);
-                    changed();
-                });
+        bind.chosen(list(facts.list),
+                    [this, which = facts.list](int index) { m_settings.chooseEntry(which, index); });
     }
-    connect(m_preset, &QComboBox::activated, this, [this, changed](int index) {
-        m_settings.choosePreset(index);
-        changed();
-    });
+    bind.chosen(m_preset, [this](int index) { m_settings.choosePreset(index); });
     for (std::size_t index = 0; index < m_depth.size(); ++index) {
-        connect(m_depth[index], &QPushButton::clicked, this, [this, index, changed] {
+        bind.pressed(m_depth[index], [this, index] {
             m_settings.setDepth(index == 0 ? Settings::Depth::Bits16 : Settings::Depth::Bits32);
-            changed();
         });
     }
-    connect(m_reset, &QPushButton::clicked, this, [this, changed] {
-        m_settings.resetToDefault();
-        changed();
-    });
+    bind.pressed(m_reset, [this] { m_settings.resetToDefault(); });
     connect(m_accept, &QPushButton::clicked, this, &FormVideo::accept);
     connect(m_cancel, &QPushButton::clicked, this, &FormVideo::reject);
 }
 
 void FormVideo::refresh()
 {
-    for (std::size_t index = 0; index < m_check.size(); ++index) {
-        QCheckBox* box = m_check[index];
-        const QSignalBlocker blocker(box);
-        const State state = m_settings.box(static_cast<Box>(index));
-        // Only a file brings the grey state; once the box leaves it a click ticks or clears.
-        box->setTristate(state == State::Grey);
-        box->setCheckState(checkState(state));
-    }
-    for (const Text text : Settings::kTexts) {
-        QLineEdit* box = textBox(text);
-        const QString value = latin1(m_settings.text(text));
-        // Setting the same text again would move the cursor of a box being typed into.
-        if (box->text() != value) {
-            const QSignalBlocker blocker(box);
-            box->setText(value);
-        }
-    }
-    for (const auto& facts : Settings::lists()) {
-        QComboBox* combo = list(facts.list);
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(m_settings.position(facts.list));
-    }
-    {
-        const QSignalBlocker blocker(m_preset);
-        m_preset->setCurrentIndex(m_settings.preset());
-    }
-    QPushButton* depth = m_depth[m_settings.depth() == Settings::Depth::Bits16 ? 0 : 1];
-    const QSignalBlocker blocker(depth);
-    depth->setChecked(true);
-}
-
-bool FormVideo::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box != nullptr && std::find(m_text.begin(), m_text.end(), box) != m_text.end()) {
-        if (event->type() == QEvent::FocusIn)
-            // After the focus change, so that the click that brought the focus keeps it.
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (event->type() == QEvent::KeyPress)
-            return filterNumberBoxKey(box, event);
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool FormVideo::filterNumberBoxKey(QLineEdit* box, QEvent* event) const
-{
-    const QString typed = static_cast<const QKeyEvent*>(event)->text();
-    if (typed.isEmpty() || isControlKey(typed))
-        return false;
-    for (const char32_t character : typed.toUcs4()) {
-        if (!Settings::numberBoxKeeps(character))
-            return true;
-    }
-    if (typed == QLatin1String("\b"))
-        return false;
-    const qsizetype length = box->text().size() - box->selectedText().size() + typed.size();
-    return length > static_cast<qsizetype>(Settings::kTypingLimit);
+    const SignalBlockers checks(m_check);
+    const SignalBlockers texts(m_text);
+    const SignalBlockers lists(m_lists);
+    const SignalBlockers others{m_preset, m_depth[0], m_depth[1]};
+    for (std::size_t index = 0; index < m_check.size(); ++index)
+        showState(m_check[index], m_settings.box(static_cast<Box>(index)));
+    for (const Text text : Settings::kTexts)
+        showText(textBox(text), eightBitText(m_settings.text(text)));
+    for (const auto& facts : Settings::lists())
+        list(facts.list)->setCurrentIndex(m_settings.position(facts.list));
+    m_preset->setCurrentIndex(m_settings.preset());
+    m_depth[m_settings.depth() == Settings::Depth::Bits16 ? 0 : 1]->setChecked(true);
 }
 
 void FormVideo::accept()
 {
     // Nothing is reported: a file that cannot be written leaves the dialog to close all the same.
-    acceptRendererSettings(m_settings, m_context, m_clock);
+    m_settings.accept(m_context, m_clock);
     QDialog::accept();
 }
 

@@ -35,9 +35,6 @@ public:
     // Accept (Command1, Enter): writes renderer.cfg and the game's copy, then closes.
     void accept() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void placeControls();
@@ -46,7 +43,6 @@ private:
     QCheckBox* check(RendererSettings::Box box) const;
     QLineEdit* textBox(RendererSettings::Text text) const;
     QComboBox* list(RendererSettings::List list) const;
-    bool filterNumberBoxKey(QLineEdit* box, QEvent* event) const;
 
     GameContext m_context;
     const Clock& m_clock;

@@ -1,5 +1,5 @@
 #pragma once
-// Window measures of the original layout are in twips (1/1440 inch, 15 to a pixel at 96 dpi).
+// The fixed windows are measured in twips (1/1440 inch, 15 to a pixel at 96 dpi).
 // Qt's device-independent pixels are 96-dpi pixels that Qt scales with the screen, so a twip
 // measure becomes logical pixels by dividing by 15.
 
@@ -14,6 +14,9 @@ constexpr int twips(int measure)
     // Rounded to the nearest pixel, halves away from zero, for negative places too.
     return measure >= 0 ? (measure + 7) / 15 : -((-measure + 7) / 15);
 }
+
+static_assert(twips(4950) == 330);
+static_assert(twips(-30) == -2);
 
 inline QRect twipsRect(int left, int top, int width, int height)
 {

@@ -28,7 +28,7 @@ TEST(FormMainCommands, TypeAheadJumpsByTitle)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", 647168);  // written now: later than the 1.0 date, so 1.01
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     ASSERT_EQ(window.kolvVer(), "1.01");
     ASSERT_EQ(f.games()->count(), 69);
     ASSERT_EQ(f.games()->currentIndex(), 0);
@@ -56,7 +56,7 @@ TEST(FormMainCommands, ClosingStoresTheSixKeysInOrder)
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength102);
     f.emu.write("ogl_renderer.klv", "ogl");
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     f.games()->setCurrentIndex(3);
     QTest::mouseClick(f.button("Option2"), Qt::LeftButton);
@@ -84,10 +84,10 @@ TEST(FormMainCommands, ClosingWithEmptyListAndGreySwitchStoresThemAsTheyAre)
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
     f.emu.write("glide_renderer.klv", "glide");
-    writeSetting(f.store, keys::ListAvailableGames, "1");
-    writeSetting(f.store, keys::LastUsedRenderer, "2");
-    writeSetting(f.store, keys::Log, "2");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::ListAvailableGames, "1");
+    writeSettingText(f.store, keys::LastUsedRenderer, "2");
+    writeSettingText(f.store, keys::Log, "2");
+    app::FormMain& window = f.open();
     window.close();
     EXPECT_EQ(f.setting(keys::LastUsedGame), "-1");
     EXPECT_EQ(f.setting(keys::Log), "2");
@@ -99,7 +99,7 @@ TEST(FormMainCommands, LogSwitchShowsAndHidesTheOutputCommands)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     QPushButton* viewOutput = f.button("btnViewOutput");
     for (const bool shown : {true, false, true}) {
@@ -117,7 +117,7 @@ TEST(FormMainCommands, RendererOptionCopiesItsPlugin)
     f.emu.writeSized("Kolv.exe", kLength09);
     f.emu.write("d3d_renderer.klv", "d3d plug-in");
     f.emu.write("ogl_renderer.klv", "ogl plug-in");
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     ASSERT_EQ(f.emu.read("renderer.klv"), "d3d plug-in") << "start-up copies the chosen one";
 
@@ -150,8 +150,8 @@ TEST(FormMainCommands, ViewOutputOpensTheFileOrSaysItIsMissing)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    writeSetting(f.store, keys::Log, "1");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::Log, "1");
+    app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.button("btnViewOutput"), Qt::LeftButton);
     ASSERT_EQ(f.recorder.messages.size(), 1u);
@@ -170,7 +170,7 @@ TEST(FormMainCommands, SetupRebuildsTheListAfterAcceptOrCancel)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     f.games()->setCurrentIndex(5);
 
     f.action("mnuOptionsSetup")->trigger();  // closed without a change
@@ -191,17 +191,17 @@ TEST(FormMainCommands, SetupThatFillsAnEmptyListEnablesListAndPlay)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    writeSetting(f.store, keys::ListAvailableGames, "1");
+    writeSettingText(f.store, keys::ListAvailableGames, "1");
     f.open();
     ASSERT_FALSE(f.button("Command1")->isEnabled());
 
-    f.recorder.setupAction = [&f] { writeSetting(f.store, keys::ListAvailableGames, "0"); };
+    f.recorder.setupAction = [&f] { writeSettingText(f.store, keys::ListAvailableGames, "0"); };
     f.action("mnuOptionsSetup")->trigger();
     EXPECT_EQ(f.games()->count(), 26);
     EXPECT_TRUE(f.games()->isEnabled());
     EXPECT_TRUE(f.button("Command1")->isEnabled());
 
-    f.recorder.setupAction = [&f] { writeSetting(f.store, keys::ListAvailableGames, "1"); };
+    f.recorder.setupAction = [&f] { writeSettingText(f.store, keys::ListAvailableGames, "1"); };
     f.action("mnuOptionsSetup")->trigger();
     EXPECT_FALSE(f.games()->isEnabled());
     EXPECT_FALSE(f.button("Command1")->isEnabled());
@@ -214,8 +214,8 @@ TEST(FormMainCommands, VideoSetupOpensTheDialogOfTheSelectedRenderer)
     f.emu.write("d3d_renderer.klv", "d3d");
     f.emu.write("ogl_renderer.klv", "ogl");
     f.emu.write("glide_renderer.klv", "glide");
-    writeSetting(f.store, keys::GameSetting, "0");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::GameSetting, "0");
+    app::FormMain& window = f.open();
     window.show();
     const struct {
         const char* option;
@@ -242,8 +242,8 @@ TEST(FormMainCommands, MenuShortcutsRunTheirCommands)
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
     f.emu.write("Kolv 0.9 Trainer.exe", "trainer");
-    writeSetting(f.store, keys::Log, "1");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::Log, "1");
+    app::FormMain& window = f.open();
     showAndActivate(window);
 
     const struct {
@@ -277,7 +277,7 @@ TEST(FormMainCommands, CreditLabelsOpenTheirAddresses)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.find<QLabel>("lblCredits_0"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(f.find<QLabel>("lblCredits_1"), Qt::LeftButton, {}, QPoint(10, 8));
@@ -291,7 +291,7 @@ TEST(FormMainCommands, EnterPressesPlayWhereverTheFocusIs)
     FormMainFixture f;
     f.launchWaitMs = 10;
     f.emu.writeSized("Kolv.exe", kLength09);
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     showAndActivate(window);
     const char* focused[] = {"cmbGames", "chkLog", "Option1", "Command1"};
     for (const char* name : focused) {

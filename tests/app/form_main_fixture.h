@@ -48,7 +48,7 @@ struct Recorder {
     std::vector<std::string> openedAddresses;
     std::vector<std::pair<LaunchPlan, bool>> starts;
     std::vector<OpenedDialog> dialogs;
-    std::vector<ui::BackgroundRequest> backgrounds;
+    std::vector<app::BackgroundRequest> backgrounds;
     // What the core settings dialog does before it closes (write files, change settings).
     std::function<void()> setupAction;
     // Starts the emulator for real (a script in the fixture) instead of recording only.
@@ -60,12 +60,12 @@ public:
     FormMainFixture() : m_clock(makeLocalTime(2026, 12, 12, 12, 0, 0))
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        writeSetting(store, keys::AppPath, emu.path());
+        writeSettingText(store, keys::AppPath, emu.path());
     }
 
-    ui::FormMainServices services()
+    app::FormMainServices services()
     {
-        ui::FormMainServices s;
+        app::FormMainServices s;
         Recorder& r = recorder;
         s.message = [&r](QWidget*, const QString& text, const QString& title) {
             r.messages.push_back({text, title});
@@ -84,7 +84,7 @@ public:
                 r.realStart(plan, collectOutput);
         };
         const auto dialog = [&r](std::string which) {
-            return [&r, which](QWidget*, const ui::DialogRequest& request) {
+            return [&r, which](QWidget*, const app::DialogRequest& request) {
                 r.dialogs.push_back({which, request.context, request.kolvVer, !request.icon.isNull()});
                 if (which == "setup" && r.setupAction)
                     r.setupAction();
@@ -94,16 +94,16 @@ public:
         s.openRenderer = dialog("renderer");
         s.openGlide = dialog("glide");
         s.openController = dialog("controller");
-        s.showBackground = [&r](QWidget*, const ui::BackgroundRequest& request) {
+        s.showBackground = [&r](QWidget*, const app::BackgroundRequest& request) {
             r.backgrounds.push_back(request);
         };
         s.launchWaitMs = launchWaitMs;
         return s;
     }
 
-    ui::FormMain& open()
+    app::FormMain& open()
     {
-        window = std::make_unique<ui::FormMain>(store, "/nonexistent-own-folder", m_clock, services());
+        window = std::make_unique<app::FormMain>(store, "/nonexistent-own-folder", m_clock, services());
         return *window;
     }
 
@@ -115,18 +115,18 @@ public:
         return found;
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    ui::SwitchButton* switchButton(const char* name) const { return find<ui::SwitchButton>(name); }
+    app::SwitchButton* switchButton(const char* name) const { return find<app::SwitchButton>(name); }
     QAction* action(const char* name) const { return find<QAction>(name); }
     QComboBox* games() const { return find<QComboBox>("cmbGames"); }
-    ui::ScreenshotView* image() const { return find<ui::ScreenshotView>("Image1"); }
+    app::ScreenshotView* image() const { return find<app::ScreenshotView>("Image1"); }
 
-    std::string setting(const SettingKey& key) const { return readSetting(store, key); }
+    std::string setting(const SettingKey& key) const { return readSettingText(store, key); }
 
     TempFolder emu;
     MemorySettingsStore store;
     Recorder recorder;
     int launchWaitMs = 2000;
-    std::unique_ptr<ui::FormMain> window;
+    std::unique_ptr<app::FormMain> window;
 
 private:
     FixedClock m_clock;

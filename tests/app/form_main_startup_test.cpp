@@ -13,7 +13,7 @@ TEST(FormMainStartup, MissingEmulatorIsReportedAndDisablesPlay)
 {
     FormMainFixture f;
     f.emu.write("shots/SFEXJ.jpg", "not decodable, but present");
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
 
     ASSERT_EQ(f.recorder.messages.size(), 1u);
     EXPECT_EQ(f.recorder.messages[0].text,
@@ -54,7 +54,7 @@ TEST(FormMainStartup, VersionChangeRewritesTheCoreFileOnce)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength102);
-    writeSetting(f.store, keys::LastUsedVersion, "1.02");
+    writeSettingText(f.store, keys::LastUsedVersion, "1.02");
     f.open();
     EXPECT_FALSE(f.emu.exists("kolv.cfg")) << "same version as last run: not touched";
 
@@ -82,11 +82,11 @@ TEST(FormMainStartup, SwitchesTakeTheStoredStates)
         FormMainFixture f;
         f.emu.writeSized("Kolv.exe", kLength09);
         if (c.close) {
-            writeSetting(f.store, keys::Close, c.close);
-            writeSetting(f.store, keys::GameSetting, c.gameSetting);
-            writeSetting(f.store, keys::Log, c.log);
+            writeSettingText(f.store, keys::Close, c.close);
+            writeSettingText(f.store, keys::GameSetting, c.gameSetting);
+            writeSettingText(f.store, keys::Log, c.log);
         }
-        ui::FormMain& window = f.open();
+        app::FormMain& window = f.open();
         EXPECT_EQ(f.switchButton("chkClose")->state(), c.closeState);
         EXPECT_EQ(f.switchButton("chkGameSetting")->state(), c.gameSettingState);
         EXPECT_EQ(f.switchButton("chkLog")->state(), c.logState);
@@ -105,8 +105,8 @@ TEST(FormMainStartup, RendererOptionsFollowThePluginFiles)
     f.emu.write("d3d_renderer.klv", "d3d");
     f.emu.write("ogl_renderer.klv", "ogl");
     f.emu.write("renderer.klv", "whatever was there");
-    writeSetting(f.store, keys::LastUsedRenderer, "2");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::LastUsedRenderer, "2");
+    app::FormMain& window = f.open();
 
     // Glide chosen though its plug-in is missing: selected and disabled, renderer.klv kept.
     EXPECT_TRUE(f.button("Option3")->isChecked());
@@ -124,7 +124,7 @@ TEST(FormMainStartup, RendererIdentifiedByLengthIsSelectedAndRefreshed)
     f.emu.writeSized("Kolv.exe", kLength09);
     f.emu.writeSized("renderer.klv", 204800);
     f.emu.write("ogl_renderer.klv", "fresh ogl");
-    writeSetting(f.store, keys::LastUsedRenderer, "0");
+    writeSettingText(f.store, keys::LastUsedRenderer, "0");
     f.open();
     EXPECT_TRUE(f.button("Option2")->isChecked());
     EXPECT_EQ(f.emu.read("renderer.klv"), "fresh ogl");
@@ -141,7 +141,7 @@ TEST(FormMainStartup, TrainerOnlyForVersion09)
         FormMainFixture f;
         f.emu.writeSized("Kolv.exe", c.length);
         f.emu.write("Kolv 0.9 Trainer.exe", "trainer");
-        writeSetting(f.store, keys::StartTrainer, "1");
+        writeSettingText(f.store, keys::StartTrainer, "1");
         f.open();
         EXPECT_EQ(f.action("mnuFileTrainer")->isVisible(), c.visible);
         const std::vector<std::string> started =
@@ -155,9 +155,9 @@ TEST(FormMainStartup, EmptyGameListDisablesListAndPlay)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    writeSetting(f.store, keys::ListAvailableGames, "1");
-    writeSetting(f.store, keys::LastUsedVersion, "0.9");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::ListAvailableGames, "1");
+    writeSettingText(f.store, keys::LastUsedVersion, "0.9");
+    app::FormMain& window = f.open();
     EXPECT_EQ(f.games()->count(), 0);
     EXPECT_FALSE(f.games()->isEnabled());
     EXPECT_FALSE(f.button("Command1")->isEnabled());
@@ -168,10 +168,10 @@ TEST(FormMainStartup, RestoresGameIntervalAndBackgroundGraphic)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    writeSetting(f.store, keys::LastUsedGame, "11");
-    writeSetting(f.store, keys::ShotInterval, "1234");
-    writeSetting(f.store, keys::Bezel, "true");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::LastUsedGame, "11");
+    writeSettingText(f.store, keys::ShotInterval, "1234");
+    writeSettingText(f.store, keys::Bezel, "true");
+    app::FormMain& window = f.open();
     EXPECT_EQ(window.gameLine(), "12 Kikaioh (JP)");
     EXPECT_EQ(f.find<QTimer>("tmrImages")->interval(), 1234);
     EXPECT_TRUE(f.action("mnuOptionBezel")->isChecked());
@@ -181,10 +181,10 @@ TEST(FormMainStartup, UnusableStoredValuesKeepTheLayout)
 {
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
-    writeSetting(f.store, keys::LastUsedGame, "99");
-    writeSetting(f.store, keys::ShotInterval, "70000");
-    writeSetting(f.store, keys::Bezel, "maybe");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::LastUsedGame, "99");
+    writeSettingText(f.store, keys::ShotInterval, "70000");
+    writeSettingText(f.store, keys::Bezel, "maybe");
+    app::FormMain& window = f.open();
     EXPECT_EQ(window.gameLine(), "1 Street Fighter EX (JP)");
     EXPECT_EQ(f.find<QTimer>("tmrImages")->interval(), 5000);
     EXPECT_FALSE(f.action("mnuOptionBezel")->isChecked());

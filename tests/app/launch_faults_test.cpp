@@ -3,7 +3,7 @@
 #include "form_main_fixture.h"
 
 #include "common/files.h"
-#include "launcher/output_check.h"
+#include "launch/output_check.h"
 #include "platform/emulator_process.h"
 
 #include <QTimer>
@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool waitForLaunchEnd(const ui::FormMain& window)
+bool waitForLaunchEnd(const app::FormMain& window)
 {
     return QTest::qWaitFor([&window] { return !window.launchPending(); }, 15000);
 }
@@ -53,10 +53,10 @@ TEST(LaunchFaults, AnEmulatorThatCannotRunOrEndsAtOnce)
             writeEmulator(f.emu, c.script);
         else
             f.emu.write("Kolv.exe", c.script);
-        writeSetting(f.store, keys::LastUsedVersion, "0.9");
+        writeSettingText(f.store, keys::LastUsedVersion, "0.9");
         startForReal(f);
         f.launchWaitMs = 300;
-        ui::FormMain& window = f.open();
+        app::FormMain& window = f.open();
         window.show();
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         ASSERT_TRUE(waitForLaunchEnd(window));
@@ -80,9 +80,9 @@ TEST(LaunchFaults, AFloodOfOutputIsShownInPartWhileTheWindowKeepsRunning)
     writeEmulator(f.emu, "#!/bin/sh\nprintf '" + first.substr(0, first.size() - 1)
                              + "\\n'\nhead -c " + std::to_string(kFlood)
                              + " /dev/zero | tr '\\0' '.'\n");
-    writeSetting(f.store, keys::LastUsedVersion, "0.9");
+    writeSettingText(f.store, keys::LastUsedVersion, "0.9");
     startForReal(f);
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
 
     int ticksDuringTheWait = 0;

@@ -27,7 +27,7 @@ void writeFakeEmulator(const TempFolder& emu, const std::string& extraLine = "")
     makeExecutable(emu.write("Kolv.exe", script));
 }
 
-bool waitForLaunchEnd(const ui::FormMain& window)
+bool waitForLaunchEnd(const app::FormMain& window)
 {
     return QTest::qWaitFor([&window] { return !window.launchPending(); }, 10000);
 }
@@ -49,10 +49,10 @@ TEST(Launch, PlayRecordsTheBatchLineStartsTheEmulatorAndWaits)
     f.emu.write("kolv.cfg", "--use-sound=1\r\n");
     f.emu.write("renderer.cfg", "x\r\n");
     f.emu.write("output.txt", "old output");
-    writeSetting(f.store, keys::LastUsedGame, "11");
-    writeSetting(f.store, keys::GameSetting, "0");
+    writeSettingText(f.store, keys::LastUsedGame, "11");
+    writeSettingText(f.store, keys::GameSetting, "0");
     f.recorder.realStart = [](const LaunchPlan& plan, bool collect) { startEmulator(plan, collect); };
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     ASSERT_EQ(window.gameLine(), "12 Kikaioh (JP)");
 
@@ -80,9 +80,9 @@ TEST(Launch, ErrorInTheOutputIsShownWhole)
 {
     FormMainFixture f;
     writeFakeEmulator(f.emu, "ERROR: game 1 is not known");
-    writeSetting(f.store, keys::LastUsedVersion, "0.9");  // no kolv.cfg is written
+    writeSettingText(f.store, keys::LastUsedVersion, "0.9");  // no kolv.cfg is written
     f.recorder.realStart = [](const LaunchPlan& plan, bool collect) { startEmulator(plan, collect); };
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
     ASSERT_TRUE(waitForLaunchEnd(window));
@@ -105,7 +105,7 @@ TEST(Launch, OnlyTheCapitalWordCounts)
         FormMainFixture f;
         f.emu.writeSized("Kolv.exe", kLength09);
         fakeOutput(f, c.output);
-        ui::FormMain& window = f.open();
+        app::FormMain& window = f.open();
         window.show();
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         ASSERT_TRUE(waitForLaunchEnd(window));
@@ -137,10 +137,10 @@ TEST(Launch, ConfigurationFilesOfTheSelection)
         f.emu.write("controller.cfg", "common controller");
         f.emu.write("cfg/" + game + "_kolv.cfg", "own");
         f.emu.write("cfg/" + game + "_controller.cfg", "own controller");
-        writeSetting(f.store, keys::LastUsedGame, "11");
-        writeSetting(f.store, keys::GameSetting, c.gameSetting ? "1" : "0");
+        writeSettingText(f.store, keys::LastUsedGame, "11");
+        writeSettingText(f.store, keys::GameSetting, c.gameSetting ? "1" : "0");
         fakeOutput(f, "");
-        ui::FormMain& window = f.open();
+        app::FormMain& window = f.open();
         window.show();
         QTest::mouseClick(f.button(c.option), Qt::LeftButton);
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
@@ -162,7 +162,7 @@ TEST(Launch, WaitTakesNoInputAndAllowsNoSecondLaunch)
     f.emu.writeSized("Kolv.exe", kLength09);
     fakeOutput(f, "fine\r\n");
     f.launchWaitMs = 400;
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -195,11 +195,11 @@ TEST(Launch, CloseSwitchClosesTheWindowUnlessTheBackgroundGraphicIsOn)
         FormMainFixture f;
         f.emu.writeSized("Kolv.exe", kLength09);
         f.emu.write("shots/KIKAIOH.jpg", "named, even when it cannot be shown");
-        writeSetting(f.store, keys::Close, "1");
-        writeSetting(f.store, keys::LastUsedGame, "11");
-        writeSetting(f.store, keys::Bezel, c.bezel ? "True" : "False");
+        writeSettingText(f.store, keys::Close, "1");
+        writeSettingText(f.store, keys::LastUsedGame, "11");
+        writeSettingText(f.store, keys::Bezel, c.bezel ? "True" : "False");
         fakeOutput(f, "");
-        ui::FormMain& window = f.open();
+        app::FormMain& window = f.open();
         window.show();
         QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
         ASSERT_TRUE(waitForLaunchEnd(window));
@@ -219,8 +219,8 @@ TEST(Launch, UnwritableBatchFileStartsWithoutOutputAndWithoutWait)
     f.emu.writeSized("Kolv.exe", kLength09);
     // A folder in the batch file's place cannot be deleted or replaced by a file.
     f.emu.write("KolvFE.bat/keep", "x");
-    writeSetting(f.store, keys::Close, "1");
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::Close, "1");
+    app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
     ASSERT_EQ(f.recorder.starts.size(), 1u);

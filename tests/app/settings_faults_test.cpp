@@ -42,7 +42,7 @@ TEST(SettingsFaults, TheWindowStartsOnTheDefaultsAndCloses)
         QtSettingsStore store(QString::fromStdString(config / "KolvFE.ini"));
         const FixedClock clock(makeLocalTime(2026, 12, 12, 12, 0, 0));
 
-        auto window = std::make_unique<ui::FormMain>(store, f.emu.path(), clock, f.services());
+        auto window = std::make_unique<app::FormMain>(store, f.emu.path(), clock, f.services());
         window->show();
         EXPECT_EQ(window->appPath(), f.emu.path());
         EXPECT_EQ(window->kolvVer(), "0.9");

@@ -2,7 +2,7 @@
 // a folder's pictures on the timer, and pictures of other formats and sizes.
 #include "form_main_fixture.h"
 
-#include "app/qt_text.h"
+#include "qt_text/qt_text.h"
 #include "ui/twips.h"
 
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@ void writePicture(const TempFolder& emu, const std::string& name, const QColor& 
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
     const std::string path = emu.write(name, "");
-    ASSERT_TRUE(picture.save(ui::pathText(path), format)) << name;
+    ASSERT_TRUE(picture.save(fileNameText(path), format)) << name;
 }
 
 // A 1 x 1 GIF whose one pixel is green (Qt writes no GIF).
@@ -56,7 +56,7 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
     writePicture(f.emu, "shots/SFEXJ.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEXJ/only.jpg", Qt::green);
     f.emu.write("shots/TGMJ.jpg", "not a picture");
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     QWidget* client = window.centralWidget();
 
@@ -91,7 +91,7 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
 }
 
 // The path shown after each change, with the time since the selection, until count changes.
-std::vector<std::pair<std::string, qint64>> watchChanges(const ui::FormMain& window, int count)
+std::vector<std::pair<std::string, qint64>> watchChanges(const app::FormMain& window, int count)
 {
     std::vector<std::pair<std::string, qint64>> changes;
     QElapsedTimer clock;
@@ -115,9 +115,9 @@ TEST(SlideshowView, FolderPicturesTakeTurnsTheFirstForTwoIntervals)
     writePicture(f.emu, "shots/SFEX/a.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEX/b.jpg", Qt::green);
     writePicture(f.emu, "shots/SFEX/c.jpg", Qt::blue);
-    writeSetting(f.store, keys::ShotInterval, "150");
-    writeSetting(f.store, keys::LastUsedGame, std::to_string(kSfex));
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::ShotInterval, "150");
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kSfex));
+    app::FormMain& window = f.open();
     const std::string first = window.currentScreenshotPath();
     ASSERT_TRUE(f.find<QTimer>("tmrImages")->isActive());
     window.show();
@@ -141,9 +141,9 @@ TEST(SlideshowView, IntervalZeroKeepsTheFirstPicture)
     f.emu.writeSized("Kolv.exe", kLength09);
     writePicture(f.emu, "shots/SFEX/a.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEX/b.jpg", Qt::green);
-    writeSetting(f.store, keys::ShotInterval, "0");
-    writeSetting(f.store, keys::LastUsedGame, std::to_string(kSfex));
-    ui::FormMain& window = f.open();
+    writeSettingText(f.store, keys::ShotInterval, "0");
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kSfex));
+    app::FormMain& window = f.open();
     const std::string first = window.currentScreenshotPath();
     EXPECT_FALSE(f.find<QTimer>("tmrImages")->isActive());
     QTest::qWait(50);
@@ -156,10 +156,10 @@ TEST(SlideshowView, PlayStopsTheTurnAndKeepsThePicture)
     f.emu.writeSized("Kolv.exe", kLength09);
     writePicture(f.emu, "shots/SFEX/a.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEX/b.jpg", Qt::green);
-    writeSetting(f.store, keys::ShotInterval, "50");
-    writeSetting(f.store, keys::LastUsedGame, std::to_string(kSfex));
+    writeSettingText(f.store, keys::ShotInterval, "50");
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kSfex));
     f.launchWaitMs = 10;
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     const std::string shown = window.currentScreenshotPath();
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
@@ -181,7 +181,7 @@ TEST(SlideshowView, OtherFormatsAndHugePictures)
     writeGreenGif(f.emu, "shots/KIKAIOH.jpg");
     writePicture(f.emu, "shots/SFEXJ.jpg", Qt::green, "BMP");
     writePicture(f.emu, "shots/TS2J.jpg", Qt::green, "JPG", QSize(4000, 3000));
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     for (const int position : {kKikaioh, kSfexj, kTs2j}) {
         select(f, position);
@@ -197,9 +197,9 @@ TEST(SlideshowView, ClickOnThePictureStartsTheGame)
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
     writePicture(f.emu, "shots/KIKAIOH.jpg", Qt::red);
-    writeSetting(f.store, keys::LastUsedGame, std::to_string(kKikaioh));
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kKikaioh));
     f.launchWaitMs = 10;
-    ui::FormMain& window = f.open();
+    app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.image(), Qt::LeftButton);
     ASSERT_EQ(f.recorder.starts.size(), 1u);

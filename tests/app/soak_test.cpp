@@ -259,9 +259,9 @@ const FixedClock& soakClock()
 }
 
 // The fixture's window, but with some of the recorders replaced by the real services.
-void openWindow(FormMainFixture& f, const ui::FormMainServices& services)
+void openWindow(FormMainFixture& f, const app::FormMainServices& services)
 {
-    f.window = std::make_unique<ui::FormMain>(f.store, "/nonexistent-own-folder", soakClock(),
+    f.window = std::make_unique<app::FormMain>(f.store, "/nonexistent-own-folder", soakClock(),
                                               services);
     f.window->show();
 }
@@ -274,10 +274,10 @@ TEST(Soak, SettingsDialogsOpenedAndAcceptedAgainAndAgain)
     for (const char* plugin : {"d3d_renderer.klv", "ogl_renderer.klv", "glide_renderer.klv"})
         f.emu.write(plugin, plugin);
     f.emu.makeFolder("cfg");
-    writeSetting(f.store, keys::GameSetting, "1");
-    writeSetting(f.store, keys::LastUsedVersion, "1.02");
-    ui::FormMainServices services = f.services();
-    const ui::FormMainServices real = ui::desktopServices();
+    writeSettingText(f.store, keys::GameSetting, "1");
+    writeSettingText(f.store, keys::LastUsedVersion, "1.02");
+    app::FormMainServices services = f.services();
+    const app::FormMainServices real = app::desktopServices();
     services.openCoreSettings = real.openCoreSettings;
     services.openRenderer = real.openRenderer;
     services.openGlide = real.openGlide;
@@ -336,7 +336,7 @@ TEST(Soak, LaunchesOfAnEmulatorThatEndsAtOnce)
     const ScopedVariable exitAtOnce("KOLV_STANDIN_EXIT_AFTER_MS", "0");
     const ScopedVariable recordTo("KOLV_STANDIN_ARGUMENTS_FILE", record);
 
-    ui::FormMainServices services = f.services();
+    app::FormMainServices services = f.services();
     services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {
         startEmulator(plan, collectOutput);
     };

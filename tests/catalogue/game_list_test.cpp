@@ -1,6 +1,7 @@
 #include "catalogue/game_list.h"
 
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/game_entry.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(GameListSlots, RomsetByGameNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gameLine);
-        EXPECT_EQ(romsetOfGameLine(list, c.gameLine), c.romset);
+        EXPECT_EQ(list.romsetOfGame(gameNumber(c.gameLine)), c.romset);
     }
 }
 

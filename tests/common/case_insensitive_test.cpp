@@ -1,4 +1,5 @@
 #include "common/case_insensitive.h"
+#include "common/files.h"
 
 #include "support/temp_folder.h"
 
@@ -79,7 +80,6 @@ TEST_F(CaseFolder, FindsThePathLetterCaseAside)
 TEST(CaseInsensitivePath, EmptyPathFindsNothing)
 {
     EXPECT_EQ(findPathIgnoringCase(""), std::nullopt);
-    EXPECT_FALSE(FileExistsIgnoringCase(""));
 }
 
 TEST_F(CaseFolder, NameWithANulByteFindsNothing)
@@ -87,7 +87,6 @@ TEST_F(CaseFolder, NameWithANulByteFindsNothing)
     // Cut at the NUL, the name would be that of an existing archive.
     const std::string withNul = folder / "Emu/Roms/SFEX.zip\0.txt"s;
     EXPECT_EQ(findPathIgnoringCase(withNul), std::nullopt);
-    EXPECT_FALSE(FileExistsIgnoringCase(withNul));
     FolderLookup roms(folder / "Emu/Roms/");
     EXPECT_FALSE(roms.fileExists("SFEX.zip\0.txt"s));
     EXPECT_FALSE(roms.fileExists("sfex.zip\0.txt"s));
@@ -106,7 +105,8 @@ TEST_F(CaseFolder, FileExistsNeedsAFileLongerThanZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
-        EXPECT_EQ(FileExistsIgnoringCase(folder / c.asked), c.exists);
+        const auto found = findPathIgnoringCase(folder / c.asked);
+        EXPECT_EQ(found && FileExists(*found), c.exists);
     }
 }
 

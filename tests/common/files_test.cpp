@@ -29,13 +29,25 @@ TEST(FileExists, CountsOnlyRegularFilesWithContent)
     EXPECT_FALSE(FileExists(""));
 }
 
+TEST(FilePaths, OnlyAFolderIsAFolder)
+{
+    TempFolder emu;
+    emu.write("kolv.cfg", "x");
+    emu.makeFolder("cfg");
+    std::filesystem::create_symlink(emu / "cfg", emu / "link");
+    const std::pair<const char*, bool> cases[] = {
+        {"cfg", true}, {"link", true}, {"kolv.cfg", false}, {"absent", false}};
+    for (const auto& [name, folder] : cases)
+        EXPECT_EQ(isFolder(emu / name), folder) << name;
+}
+
 TEST(FilePaths, ANulByteNamesNoFile)
 {
     TempFolder emu;
     emu.write("kolv.cfg", "x");
     const std::string cut = emu / "kolv.cfg" + std::string(1, '\0') + "junk";
     EXPECT_FALSE(FileExists(cut));
-    EXPECT_FALSE(FolderExists(cut));
+    EXPECT_FALSE(isFolder(cut));
     EXPECT_FALSE(writeFileAtomic(cut, "new"));
     EXPECT_FALSE(modificationTimeLocal(cut));
     removeFile(cut);

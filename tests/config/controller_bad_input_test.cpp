@@ -18,7 +18,7 @@ const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
 ControllerSettings readText(std::string_view text)
 {
     ControllerSettings settings;
-    settings.read(text, kFacts);
+    settings.readText(text, kFacts);
     return settings;
 }
 
@@ -45,7 +45,7 @@ void expectPositionsInList(const ControllerSettings& settings, const std::string
             EXPECT_TRUE(position >= 0 && position < kKeyCount) << what;
     }
     // Writing what was read works too.
-    EXPECT_FALSE(settings.write("/emu/", std::nullopt, kNow).empty()) << what;
+    EXPECT_FALSE(settings.writeText(kNow, "/emu/", std::nullopt).empty()) << what;
 }
 
 TEST(ControllerBadInput, BinaryJunk)

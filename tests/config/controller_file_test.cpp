@@ -26,7 +26,7 @@ constexpr std::chrono::hours kTwentyFiveYears{24 * 365 * 25};
 ControllerSettings readFolder(const GameContext& context)
 {
     ControllerSettings settings;
-    settings.readFrom(context);
+    settings = ControllerSettings::load(context);
     return settings;
 }
 

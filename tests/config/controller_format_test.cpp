@@ -29,7 +29,7 @@ std::string joinLines(const std::vector<std::string>& lines)
 ControllerSettings readText(std::optional<std::string_view> text, const ControllerPluginFacts& facts = kRecentPlugin)
 {
     ControllerSettings settings;
-    settings.read(text, facts);
+    settings.readText(text, facts);
     return settings;
 }
 
@@ -87,7 +87,7 @@ TEST(ControllerWrite, SectionedExampleByteForByte)
     };
     lines.insert(lines.end(), body.begin(), body.end());
     ASSERT_EQ(lines.size(), 67u);
-    EXPECT_EQ(settings.write("C:\\EMU\\", kPlugin2003, kNow), joinLines(lines));
+    EXPECT_EQ(settings.writeText(kNow, "C:\\EMU\\", kPlugin2003), joinLines(lines));
 }
 
 TEST(ControllerWrite, SequentialExampleWithoutAFile)
@@ -98,7 +98,7 @@ TEST(ControllerWrite, SequentialExampleWithoutAFile)
                             "k20", "k2C", "k2D", "k2E", "k10", "k11", "k1E", "k1F", "k20",
                             "k2C", "k2D"})
         lines.emplace_back(key);
-    EXPECT_EQ(settings.write("/emu/", kPlugin2001, kNow), joinLines(lines));
+    EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001), joinLines(lines));
 }
 
 TEST(ControllerWrite, GeneralBlockFromTwelfthDecember2002OrWhenTheDateIsUnknown)
@@ -110,7 +110,7 @@ TEST(ControllerWrite, GeneralBlockFromTwelfthDecember2002OrWhenTheDateIsUnknown)
         {std::nullopt, true},
     };
     for (const auto& [date, general] : cases) {
-        const std::string text = settings.write("/emu/", date, kNow);
+        const std::string text = settings.writeText(kNow, "/emu/", date);
         EXPECT_EQ(text.find("[General]\r\n") != std::string::npos, general);
         if (general) {
             EXPECT_NE(text.find("\r\noutput = \"/emu/pmerror.txt\"\r\n"), std::string::npos);
@@ -121,7 +121,7 @@ TEST(ControllerWrite, GeneralBlockFromTwelfthDecember2002OrWhenTheDateIsUnknown)
 TEST(ControllerWrite, AnEmulatorFolderWithALineBreakStillGivesOneOutputLine)
 {
     const ControllerSettings settings = readText({}, {kPlugin2001, false});
-    const std::string text = settings.write("/emu\n--x=1\r/", std::nullopt, kNow);
+    const std::string text = settings.writeText(kNow, "/emu\n--x=1\r/", std::nullopt);
     EXPECT_NE(text.find("\r\noutput = \"/emu--x=1/pmerror.txt\"\r\n"), std::string::npos);
     EXPECT_EQ(text.find("\n--x=1"), std::string::npos);
 }
@@ -131,7 +131,7 @@ TEST(ControllerWrite, SequentialFormWritesThePlayerShown)
     ControllerSettings settings = readText({}, {kPlugin2001, false});
     settings.showPlayer(1);
     settings.applyLayout(0);
-    const std::string text = settings.write("/emu/", kPlugin2001, kNow);
+    const std::string text = settings.writeText(kNow, "/emu/", kPlugin2001);
     EXPECT_TRUE(text.ends_with("\r\n; \r\nk7\r\nk3D\r\nk3C\r\nk3\r\nk4D\r\nk4B\r\nk50\r\nk48\r\n"
                                "k23\r\nk24\r\nk25\r\nk31\r\nk32\r\nk33\r\nk15\r\nk16\r\nk23\r\n"
                                "k24\r\nk25\r\nk31\r\nk32\r\n"));
@@ -145,7 +145,7 @@ TEST(ControllerWrite, OnlyCoinKnown)
     const std::vector<std::string> body = {"[all]", "test=k00", "services=k00", "",
                                            "[player1]", "coin=k6", "", "[player2]", ""};
     lines.insert(lines.end(), body.begin(), body.end());
-    EXPECT_EQ(settings.write("/emu/", kPlugin2001, kNow), joinLines(lines));
+    EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001), joinLines(lines));
 }
 
 TEST(ControllerWrite, KailleraAutoFireAllAndUseMMLines)
@@ -153,7 +153,7 @@ TEST(ControllerWrite, KailleraAutoFireAllAndUseMMLines)
     ControllerSettings settings = readText(
         "[all]\r\nusekaillera=1\r\n[player2]\r\nautofire=all\r\nusemm=1\r\n",
         kOldPluginWithKaillera);
-    const std::string text = settings.write("/emu/", kPlugin2001, kNow);
+    const std::string text = settings.writeText(kNow, "/emu/", kPlugin2001);
     EXPECT_NE(text.find("[all]\r\nusekaillera=1\r\ntest=k00\r\n"), std::string::npos);
     EXPECT_NE(text.find("[player2]\r\nautofire=all\r\nuseMM=1\r\n"), std::string::npos);
     EXPECT_NE(text.find("[player1]\r\n\r\n[player2]"), std::string::npos);
@@ -163,12 +163,12 @@ TEST(ControllerWrite, CombosAreWrittenOnlyWithDefinitions)
 {
     ControllerSettings settings = readText("[player1]\r\ncoin=k6\r\n");
     settings.setComboKeys(1, "c2=k3\r\n");
-    EXPECT_EQ(settings.write("/emu/", kPlugin2001, kNow).find("c2=k3"), std::string::npos);
+    EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001).find("c2=k3"), std::string::npos);
     settings.setComboDefinitions("2=d,u");  // no line end: the writer ends it
-    EXPECT_NE(settings.write("/emu/", kPlugin2001, kNow)
+    EXPECT_NE(settings.writeText(kNow, "/emu/", kPlugin2001)
                   .find("[combos]\r\n2=d,u\r\n\r\n[all]"),
               std::string::npos);
-    EXPECT_NE(settings.write("/emu/", kPlugin2001, kNow).find("[player2]\r\nc2=k3\r\n\r\n\r\n"),
+    EXPECT_NE(settings.writeText(kNow, "/emu/", kPlugin2001).find("[player2]\r\nc2=k3\r\n\r\n\r\n"),
               std::string::npos);
 }
 
@@ -188,7 +188,7 @@ TEST(ControllerRoundTrip, WriteThenReadGivesTheSameState)
     settings.setComboKeys(0, "c3=j1b2\r\n");
     settings.showPlayer(0);
 
-    const std::string written = settings.write("/emu/", std::nullopt, kNow);
+    const std::string written = settings.writeText(kNow, "/emu/", std::nullopt);
     const ControllerSettings reread = readText(written, kOldPluginWithKaillera);
     // Hot Rod's btn7 and btn8 are "null", written as no line and read back as the trailing
     // null: the same key text.
@@ -208,26 +208,26 @@ TEST(ControllerRoundTrip, WriteThenReadGivesTheSameState)
     EXPECT_EQ(reread.comboKeys(1), "c7=k2f\r\n");  // key texts come back in lower case
     EXPECT_TRUE(reread.SectionedFormat());
     // And once more: the text is stable from the first Accept on.
-    EXPECT_EQ(reread.write("/emu/", std::nullopt, kNow),
-              readText(reread.write("/emu/", std::nullopt, kNow), kOldPluginWithKaillera)
-                  .write("/emu/", std::nullopt, kNow));
+    EXPECT_EQ(reread.writeText(kNow, "/emu/", std::nullopt),
+              readText(reread.writeText(kNow, "/emu/", std::nullopt), kOldPluginWithKaillera)
+                  .writeText(kNow, "/emu/", std::nullopt));
 }
 
 TEST(ControllerRoundTrip, SequentialStaysSequential)
 {
     ControllerSettings settings = readText({}, {kPlugin2001, false});
     settings.applyLayout(1);
-    const std::string written = settings.write("/emu/", kPlugin2001, kNow);
+    const std::string written = settings.writeText(kNow, "/emu/", kPlugin2001);
     const ControllerSettings reread = readText(written, {kPlugin2001, false});
     EXPECT_FALSE(reread.SectionedFormat());
     EXPECT_EQ(reread.KeyAssignments()[0], settings.KeyAssignments()[0]);
-    EXPECT_EQ(reread.write("/emu/", kPlugin2001, kNow), written);
+    EXPECT_EQ(reread.writeText(kNow, "/emu/", kPlugin2001), written);
 }
 
 TEST(ControllerRoundTrip, GeneralBlockTurnsASequentialFileSectioned)
 {
     ControllerSettings settings = readText({}, {kPlugin2003, false});
-    const ControllerSettings reread = readText(settings.write("/emu/", kPlugin2003, kNow));
+    const ControllerSettings reread = readText(settings.writeText(kNow, "/emu/", kPlugin2003));
     EXPECT_TRUE(reread.SectionedFormat());
     EXPECT_EQ(reread.KeyAssignments()[0], settings.KeyAssignments()[0]);
 }

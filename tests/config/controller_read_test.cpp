@@ -16,7 +16,7 @@ const ControllerPluginFacts kOldPluginWithKaillera{std::nullopt, true};
 ControllerSettings readText(std::string_view text, const ControllerPluginFacts& facts = kRecentPlugin)
 {
     ControllerSettings settings;
-    settings.read(text, facts);
+    settings.readText(text, facts);
     return settings;
 }
 

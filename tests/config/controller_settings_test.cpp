@@ -19,7 +19,7 @@ ControllerSettings readText(std::optional<std::string_view> text,
                             const ControllerPluginFacts& facts = kRecentPlugin)
 {
     ControllerSettings settings;
-    settings.read(text, facts);
+    settings.readText(text, facts);
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "config/core_settings_file.h"
 
 #include "config/core_settings_format.h"
+#include "emulator/detection.h"
 #include "settings/settings_keys.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +32,7 @@ TEST(CoreSettingsFile, LoadWithoutAFileGivesStartValuesAndStoredSwitches)
 {
     const TempFolder emu;
     MemorySettingsStore empty;
-    const CoreSettings loaded = loadCoreSettings({emu.path(), kGame, true}, "1.02", empty);
+    const CoreSettings loaded = CoreSettings::load({emu.path(), kGame, true}, "1.02", empty);
     CoreSettings expected(emu.path(), "1.02");
     expected.setListAvailableGames(false);  // checked before Load, "0" when nothing is stored
     EXPECT_EQ(loaded, expected);
@@ -92,7 +93,7 @@ TEST(CoreSettingsFile, LoadReadsTheFileTheGameSettingSwitchChooses)
             emu.write("kolv.cfg", "--sound-filter-cutoff=222\r\n");
         MemorySettingsStore settings;
         const CoreSettings loaded =
-            loadCoreSettings({emu.path(), kGame, c.gameSetting}, "0.5", settings);
+            CoreSettings::load({emu.path(), kGame, c.gameSetting}, "0.5", settings);
         EXPECT_EQ(loaded.number(CoreNumber::FilterCutoff), c.expectedCutoff);
     }
 }
@@ -103,7 +104,7 @@ TEST(CoreSettingsFile, EmptyCopyCountsAsAbsent)
     emu.write(std::string("cfg/") + kGame + "_kolv.cfg", "");
     emu.write("kolv.cfg", "--use-sound=no\r\n");
     MemorySettingsStore settings;
-    EXPECT_FALSE(loadCoreSettings({emu.path(), kGame, true}, "0.5", settings)
+    EXPECT_FALSE(CoreSettings::load({emu.path(), kGame, true}, "0.5", settings)
                      .check(CoreCheck::UseSound));
 }
 
@@ -113,13 +114,13 @@ TEST(CoreSettingsFile, AcceptWritesTheCommonFileTheCopyAndTheStore)
     emu.makeFolder("cfg");
     MemorySettingsStore settings;
     const GameContext context{emu.path(), kGame, true};
-    CoreSettings values = loadCoreSettings(context, "0.5", settings);
+    CoreSettings values = CoreSettings::load(context, "0.5", settings);
     values.editNumber(CoreNumber::SurroundLiteMultiplier, "45");
     values.setListAvailableGames(true);
-    acceptCoreSettings(values, context, settings, kClock);
+    values.accept(context, kClock, settings);
 
     const std::string common = emu.read("kolv.cfg");
-    EXPECT_EQ(common, writeCoreText(values, kClock.now()));
+    EXPECT_EQ(common, values.writeText(kClock.now()));
     EXPECT_NE(common.find("\r\n--sound-surround-lite-multiplier=45\r\n"), std::string::npos);
     EXPECT_EQ(emu.read(std::string("cfg/") + kGame + "_kolv.cfg"), common);
     EXPECT_EQ(stored(settings, keys::ListAvailableGames), "1");
@@ -128,7 +129,7 @@ TEST(CoreSettingsFile, AcceptWritesTheCommonFileTheCopyAndTheStore)
     // Read back as the next opening of the dialog sees it.
     CoreSettings expected = values;
     expected.setCheck(CoreCheck::FilterCutoffMark, true);
-    EXPECT_EQ(loadCoreSettings(context, "0.5", settings), expected);
+    EXPECT_EQ(CoreSettings::load(context, "0.5", settings), expected);
 }
 
 TEST(CoreSettingsFile, AcceptWithTheSwitchOffLeavesTheCopyAlone)
@@ -138,7 +139,7 @@ TEST(CoreSettingsFile, AcceptWithTheSwitchOffLeavesTheCopyAlone)
     emu.write(copy, "--use-sound=no\r\n");
     MemorySettingsStore settings;
     const GameContext context{emu.path(), kGame, false};
-    acceptCoreSettings(loadCoreSettings(context, "1.0", settings), context, settings, kClock);
+    CoreSettings::load(context, "1.0", settings).accept(context, kClock, settings);
     EXPECT_EQ(emu.read(copy), "--use-sound=no\r\n");
     EXPECT_NE(emu.read("kolv.cfg").find("--use-sound=yes\r\n"), std::string::npos);
 }
@@ -151,7 +152,7 @@ TEST(CoreSettingsFile, StoreIsSavedWhenTheFileCannotBeWritten)
     const GameContext context{emu.path(), "", false};
     CoreSettings values(emu.path(), "0.5");
     values.setStartTrainer(true);
-    acceptCoreSettings(values, context, settings, kClock);
+    values.accept(context, kClock, settings);
     EXPECT_EQ(stored(settings, keys::StartTrainer), "1");
     EXPECT_EQ(stored(settings, keys::ListAvailableGames), "1");
 }
@@ -162,7 +163,7 @@ TEST(CoreSettingsFile, RewriteGivesTheNewVersionsLayoutFromTheOldFile)
     CoreSettings old(emu.path(), "0.5");
     old.setCheck(CoreCheck::Interpreter, true);
     old.setCheck(CoreCheck::UseSound, false);
-    emu.write("kolv.cfg", writeCoreText(old, makeLocalTime(2004, 1, 1)));
+    emu.write("kolv.cfg", old.writeText(makeLocalTime(2004, 1, 1)));
     MemorySettingsStore settings;
     store(settings, keys::StartTrainer, "1");
 
@@ -197,11 +198,11 @@ TEST(CoreSettingsFile, TrainerSwitchIsOfferedUnder09WithTheTrainerPresent)
         const TempFolder emu;
         if (c.present)
             emu.write("Kolv 0.9 Trainer.exe", "MZ");
-        EXPECT_EQ(trainerSwitchOffered(emu.path(), c.version), c.offered);
+        EXPECT_EQ(trainerOffered(emu.path(), c.version), c.offered);
     }
     const TempFolder emu;
     emu.write("Kolv 0.9 Trainer.exe", "");
-    EXPECT_FALSE(trainerSwitchOffered(emu.path(), "0.9")) << "an empty file is absent";
+    EXPECT_FALSE(trainerOffered(emu.path(), "0.9")) << "an empty file is absent";
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ const std::string kStartFileV05 = kStartLines
 
 TEST(CoreFileWriter, StartValuesGiveTheExampleFile)
 {
-    EXPECT_EQ(writeCoreText(CoreSettings(kAppPath, "0.5"), kMoment), kStartFileV05);
+    EXPECT_EQ(CoreSettings(kAppPath, "0.5").writeText(kMoment), kStartFileV05);
     for (const char* later : {"0.9", "1.0", "1.01", "1.02"}) {
-        EXPECT_EQ(writeCoreText(CoreSettings(kAppPath, later), kMoment),
+        EXPECT_EQ(CoreSettings(kAppPath, later).writeText(kMoment),
                   kStartLines + "--use-slow-geometry=no\r\n")
             << later;
     }
@@ -73,7 +73,7 @@ TEST(CoreFileWriter, PresetsGiveTheirFiles)
         values.setCheck(CoreCheck::SurroundLiteMultiplierMark, true);
         values.setCheck(CoreCheck::SelfModCheckOff, true);
         values.applyPreset(c.preset);
-        EXPECT_EQ(writeCoreText(values, kMoment), c.file);
+        EXPECT_EQ(values.writeText(kMoment), c.file);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(CoreFileWriter, PresetAfterAnEditedMultiplierWritesItsLine)
     values.editNumber(CoreNumber::SurroundLiteMultiplier, "55");
     values.setCheck(CoreCheck::SurroundLiteMultiplierMark, false);
     values.applyPreset(1);
-    EXPECT_EQ(writeCoreText(values, kMoment),
+    EXPECT_EQ(values.writeText(kMoment),
               kStartLines.substr(0, kStartLines.find("--sound-stereo"))
                   + "--sound-surround-lite-multiplier=40\r\n"
                     "--sound-stereo-exciter=no\r\n"
@@ -98,7 +98,7 @@ TEST(CoreFileWriter, MarksDecideTheOptionalLinesButNotTheCutoff)
     values.editNumber(CoreNumber::SurroundLiteMultiplier, "45");
     values.setCheck(CoreCheck::CodeBufferSizeMark, false);
     values.setCheck(CoreCheck::TropBufferSizeMark, false);
-    const std::string text = writeCoreText(values, kMoment);
+    const std::string text = values.writeText(kMoment);
     EXPECT_NE(text.find("\r\n--sound-filter-cutoff=\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n--sound-surround-lite-multiplier=45\r\n"), std::string::npos);
     EXPECT_EQ(text.find("--code-buffer-size"), std::string::npos);
@@ -107,7 +107,7 @@ TEST(CoreFileWriter, MarksDecideTheOptionalLinesButNotTheCutoff)
 
 TEST(CoreFileWriter, DateTextIsZeroPadded)
 {
-    EXPECT_EQ(coreFileDateText(makeLocalTime(1999, 1, 2, 3, 4, 5)), "1999-01-02 03:04:05");
+    EXPECT_EQ(dateTimeText(makeLocalTime(1999, 1, 2, 3, 4, 5)), "1999-01-02 03:04:05");
 }
 
 // Every value of the model away from its start value, with texts that read back as written.
@@ -138,7 +138,7 @@ TEST(CoreFileReader, WhatTheWriterWroteReadsBackTheSame)
         SCOPED_TRACE(version);
         for (const CoreSettings& written : {CoreSettings("/emu/", version), everythingSet(version)}) {
             CoreSettings read("/emu/", version);
-            readCoreText(writeCoreText(written, kMoment), read);
+            read.readText(written.writeText(kMoment));
             CoreSettings expected = written;
             expected.setCheck(CoreCheck::FilterCutoffMark, true);
             EXPECT_EQ(read, expected);
@@ -237,7 +237,7 @@ TEST(CoreFileReader, AppliesEachKnownLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CoreSettings read(kAppPath, c.version);
-        readCoreText(c.text, read);
+        read.readText(c.text);
         CoreSettings expected(kAppPath, c.version);
         c.expectedChange(expected);
         EXPECT_EQ(read, expected);
@@ -301,7 +301,7 @@ TEST(CoreFileReader, BadInputEndsQuicklyAndKeepsWhatItCannotRead)
         SCOPED_TRACE(c.name);
         CoreSettings read = start;
         const auto began = std::chrono::steady_clock::now();
-        readCoreText(c.text, read);
+        read.readText(c.text);
         const auto took = std::chrono::steady_clock::now() - began;
         // Far above a linear read even unoptimised under the sanitizers on a busy machine, far
         // below a quadratic one (days for 50 MB).

@@ -81,6 +81,31 @@ TEST(ConfigFileSet, AcceptNeverCreatesTheCfgFolderNorWritesOutsideIt)
     EXPECT_TRUE(std::filesystem::is_empty(emu / "cfg"));
 }
 
+// A game line near the file system's name limit: the copy's own name fits, so the copy must be
+// written even though the copy's name leaves no room for a longer temporary name beside it.
+TEST(ConfigFileSet, ACopyWhoseNameIsNearTheLimitIsWritten)
+{
+    TempFolder emu;
+    emu.makeFolder("cfg");
+    const std::string line = "12 " + std::string(240 - 3, 'K');
+    const std::string copy = "cfg/" + line + "_controller.cfg";
+    ASSERT_EQ(copy.size() - 4, 255u);
+    ASSERT_TRUE(writeAccepted(GameContext{emu.path(), line, true}, ConfigFile::Controller, "new"));
+    EXPECT_EQ(emu.read("controller.cfg"), "new");
+    EXPECT_EQ(emu.read(copy), "new");
+}
+
+// Accept is done only when every file it should write was written.
+TEST(ConfigFileSet, AcceptSaysSoWhenTheCopyCannotBeWritten)
+{
+    TempFolder emu;
+    emu.makeFolder("cfg/12 Kikaioh (JP)_renderer.cfg");  // a folder where the copy goes
+    const GameContext context{emu.path(), "12 Kikaioh (JP)", true};
+    EXPECT_FALSE(writeAccepted(context, ConfigFile::Renderer, "new\r\n"));
+    EXPECT_EQ(emu.read("renderer.cfg"), "new\r\n") << "the common file is still written";
+    EXPECT_TRUE(std::filesystem::is_directory(emu / "cfg/12 Kikaioh (JP)_renderer.cfg"));
+}
+
 TEST(ConfigFileSet, ACopyThatIsALinkIsReplacedNotFollowed)
 {
     TempFolder emu;

@@ -42,7 +42,7 @@ TEST(GlideSettingsLoad, ReadsTheFileTheGameSettingSwitchChooses)
             folder.write(kCommon, "Resolution = 3\r\n");
         if (!c.copy.empty())
             folder.write(kCopy, c.copy);
-        const GlideSettings s = loadGlideSettings(contextFor(folder, c.gameSetting));
+        const GlideSettings s = GlideSettings::load(contextFor(folder, c.gameSetting));
         EXPECT_EQ(s.resolution(), c.expectedResolution)
             << c.commonPresent << " '" << c.copy << "' " << c.gameSetting;
     }
@@ -53,11 +53,11 @@ TEST(GlideSettingsLoad, AnEmptyCopyOrAnUnreadableFileCountsAsAbsent)
     TempFolder folder;
     folder.write(kCommon, "Resolution = 3\r\n");
     folder.write(kCopy, "");
-    EXPECT_EQ(loadGlideSettings(contextFor(folder, true)).resolution(), 3);
+    EXPECT_EQ(GlideSettings::load(contextFor(folder, true)).resolution(), 3);
 
     TempFolder unreadable;
     unreadable.makeFolder(kCommon);  // a folder where the file should be
-    EXPECT_EQ(loadGlideSettings(contextFor(unreadable, false)), GlideSettings());
+    EXPECT_EQ(GlideSettings::load(contextFor(unreadable, false)), GlideSettings());
 }
 
 TEST(GlideSettingsAccept, WritesTheCommonFileAndTheGamesCopyWhileTheSwitchIsOn)
@@ -69,10 +69,10 @@ TEST(GlideSettingsAccept, WritesTheCommonFileAndTheGamesCopyWhileTheSwitchIsOn)
 
     TempFolder folder;
     folder.makeFolder("cfg");
-    ASSERT_TRUE(acceptGlideSettings(contextFor(folder, true), s, clock));
+    ASSERT_TRUE(s.accept(contextFor(folder, true), clock));
     EXPECT_EQ(folder.read(kCommon), expected);
     EXPECT_EQ(folder.read(kCopy), expected);
-    EXPECT_EQ(loadGlideSettings(contextFor(folder, true)), s);
+    EXPECT_EQ(GlideSettings::load(contextFor(folder, true)), s);
 }
 
 TEST(GlideSettingsAccept, LeavesTheCopyAloneWhereNoneMayBeWritten)
@@ -82,19 +82,18 @@ TEST(GlideSettingsAccept, LeavesTheCopyAloneWhereNoneMayBeWritten)
 
     TempFolder off;  // switch off: an earlier copy stays as it was
     off.write(kCopy, "Resolution = 7\r\n");
-    ASSERT_TRUE(acceptGlideSettings(contextFor(off, false), s, clock));
+    ASSERT_TRUE(s.accept(contextFor(off, false), clock));
     EXPECT_EQ(off.read(kCopy), "Resolution = 7\r\n");
     EXPECT_EQ(off.read(kCommon), s.writeText(clock.now()));
 
     TempFolder noCfg;  // the cfg folder is never created
-    ASSERT_TRUE(acceptGlideSettings(contextFor(noCfg, true), s, clock));
+    ASSERT_TRUE(s.accept(contextFor(noCfg, true), clock));
     EXPECT_FALSE(noCfg.exists("cfg"));
     EXPECT_TRUE(noCfg.exists(kCommon));
 
     TempFolder slash;  // a game line that cannot name a file has no copy
     slash.makeFolder("cfg");
-    ASSERT_TRUE(acceptGlideSettings(contextFor(slash, true, "24 Xevious 3D/G (JP) Ver. A"), s,
-                                    clock));
+    ASSERT_TRUE(s.accept(contextFor(slash, true, "24 Xevious 3D/G (JP) Ver. A"), clock));
     EXPECT_TRUE(std::filesystem::is_empty(slash / "cfg"));
 }
 

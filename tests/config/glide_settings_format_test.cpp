@@ -106,7 +106,7 @@ TEST(GlideFileWriting, ValuesAreWrittenAsTheyStand)
     GlideSettings s;
     s.chooseResolution(kNoSelection);
     s.chooseFiltering(0);
-    s.setBoxState(GlideBox::ShowFps, BoxState::Grey);
+    s.setBoxState(GlideBox::ShowFps, TriState::Grey);
     s.setBoxTicked(GlideBox::FrameSkipping, true);
     s.setBoxTicked(GlideBox::FrameLimitation, false);
     s.editFrameRate("0075");
@@ -138,7 +138,7 @@ TEST(GlideFileRoundTrip, WrittenValuesReadBackTheSame)
     GlideSettings s;
     s.chooseResolution(15);
     s.chooseFiltering(1);
-    s.setBoxState(GlideBox::FrameRateDetection, BoxState::Grey);
+    s.setBoxState(GlideBox::FrameRateDetection, TriState::Grey);
     s.setBoxTicked(GlideBox::ShowFps, false);
     s.setBoxTicked(GlideBox::FrameSkipping, true);
     s.editFrameRate("75");
@@ -248,8 +248,8 @@ TEST(GlideFileReading, LinesHaveTheirEffects)
         {"Filtering = 0", [](auto& s) { s.setFilteringMark(true); s.chooseFiltering(0); }},
         {"Filtering = -1", [](auto& s) { s.setFilteringMark(true); s.chooseFiltering(-1); }},
         {"Filtering = 3", [](auto& s) { s.setFilteringMark(true); }},
-        {"ShowFPS = 2", [](auto& s) { s.setBoxState(GlideBox::ShowFps, BoxState::Grey); }},
-        {"ShowFPS = 0", [](auto& s) { s.setBoxState(GlideBox::ShowFps, BoxState::Clear); }},
+        {"ShowFPS = 2", [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Grey); }},
+        {"ShowFPS = 0", [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Off); }},
         {"ShowFPS = 7", nothing},
         {"ShowFPS = -1", nothing},
         {"FrameSkipping = 1", [](auto& s) { s.setBoxTicked(GlideBox::FrameSkipping, true); }},
@@ -293,7 +293,7 @@ TEST(GlideFileReading, LinesHaveTheirEffects)
          [](auto& s) { resolution(s, 5); s.setFilteringMark(true); s.chooseFiltering(1); }},
         {"Resolution = 30\r\nResolution = 99999\r\n", [](auto& s) { s.setResolutionMark(true); }},
         {"ShowFPS = 2\r\nShowFPS = 9\r\n",
-         [](auto& s) { s.setBoxState(GlideBox::ShowFps, BoxState::Grey); }},
+         [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Grey); }},
         {"", nothing},
         {"\r\n\r\n\r", nothing},
     };

@@ -22,10 +22,10 @@ TEST(GlideSettings, StartValues)
     EXPECT_EQ(kGlideResolutions[s.resolution()], "1024x768");
     EXPECT_TRUE(s.filteringMark());
     EXPECT_EQ(kGlideFilteringModes[s.filtering()], "Bilinear filtering, not sprites");
-    EXPECT_EQ(s.box(GlideBox::ShowFps), BoxState::Ticked);
-    EXPECT_EQ(s.box(GlideBox::FrameSkipping), BoxState::Clear);
-    EXPECT_EQ(s.box(GlideBox::FrameLimitation), BoxState::Ticked);
-    EXPECT_EQ(s.box(GlideBox::FrameRateDetection), BoxState::Ticked);
+    EXPECT_EQ(s.box(GlideBox::ShowFps), TriState::On);
+    EXPECT_EQ(s.box(GlideBox::FrameSkipping), TriState::Off);
+    EXPECT_EQ(s.box(GlideBox::FrameLimitation), TriState::On);
+    EXPECT_EQ(s.box(GlideBox::FrameRateDetection), TriState::On);
     EXPECT_TRUE(s.frameRateMark());
     EXPECT_EQ(s.frameRate(), "100");
     EXPECT_FALSE(s.offScreenOffered());
@@ -94,10 +94,10 @@ TEST(GlideSettings, PositionsOutsideAListAreIgnored)
 
 TEST(GlideSettings, AClickTicksOrClearsABoxAndTicksAGreyOne)
 {
-    const std::pair<BoxState, BoxState> cases[] = {
-        {BoxState::Clear, BoxState::Ticked},
-        {BoxState::Ticked, BoxState::Clear},
-        {BoxState::Grey, BoxState::Ticked},
+    const std::pair<TriState, TriState> cases[] = {
+        {TriState::Off, TriState::On},
+        {TriState::On, TriState::Off},
+        {TriState::Grey, TriState::On},
     };
     for (const auto& [before, after] : cases) {
         for (const GlideBox b : kAllBoxes) {
@@ -123,7 +123,7 @@ TEST(GlideSettings, ResetToDefaultKeepsFilteringModeOffScreenDrawingAndToggleKey
     s.setFilteringMark(false);
     s.chooseFiltering(0);
     for (const GlideBox b : kAllBoxes)
-        s.setBoxState(b, BoxState::Grey);
+        s.setBoxState(b, TriState::Grey);
     s.setFrameRateMark(false);
     s.editFrameRate("");
     s.offerOffScreen();
@@ -142,7 +142,7 @@ TEST(GlideSettings, ResetToDefaultKeepsFilteringModeOffScreenDrawingAndToggleKey
     expected.chooseToggleKey(GlideToggle::Filtering, FindToggleKey(8));
     expected.chooseToggleKey(GlideToggle::FrameRateDetection, FindToggleKey(145));
     EXPECT_EQ(s, expected);
-    EXPECT_EQ(s.box(GlideBox::FrameSkipping), BoxState::Clear);
+    EXPECT_EQ(s.box(GlideBox::FrameSkipping), TriState::Off);
     EXPECT_EQ(s.frameRate(), "100");
     EXPECT_EQ(s.resolution(), 12);
 }
@@ -159,7 +159,7 @@ TEST(GlideSettings, FrameRateBoxTakesDigitsWhileFourCharactersAreNotReached)
         {' ', 0, false}, {'\0', 0, false}, {'/', 0, false}, {':', 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlideSettings::takesFrameRateCharacter(c.typed, c.keptLength), c.taken)
+        EXPECT_EQ(GlideSettings::kFrameRateTyping.takes(static_cast<unsigned char>(c.typed), c.keptLength), c.taken)
             << "'" << c.typed << "' kept " << c.keptLength;
 }
 

@@ -16,7 +16,7 @@ using namespace kolv::test;
 
 TEST(RendererFileWriter, FirstUseExampleByteForByte)
 {
-    EXPECT_EQ(writeRendererText(loadedWithoutFile(), kNow),
+    EXPECT_EQ(loadedWithoutFile().writeText(kNow),
               ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
               "XSize = 640\r\n"
               "YSize = 480\r\n"
@@ -39,7 +39,7 @@ TEST(RendererFileWriter, AfterResetToDefaultTheFrameRateAndScanLinesAreWritten)
 {
     Settings settings = loadedWithoutFile();
     settings.resetToDefault();
-    EXPECT_EQ(writeRendererText(settings, kNow),
+    EXPECT_EQ(settings.writeText(kNow),
               ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
               "XSize = 640\r\n"
               "YSize = 480\r\n"
@@ -80,7 +80,7 @@ TEST(RendererFileWriter, EveryValueAndEveryOptionalLine)
     settings.chooseEntry(List::Caching, 1);
     settings.chooseEntry(List::TextureType, 0);
     settings.chooseEntry(List::TurnDisplay, 2);
-    EXPECT_EQ(writeRendererText(settings, kNow),
+    EXPECT_EQ(settings.writeText(kNow),
               ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
               "XSize = 1024\r\n"
               "YSize = 768\r\n"
@@ -140,7 +140,7 @@ TEST(RendererFileWriter, ConditionsOfTheOptionalLines)
         SCOPED_TRACE(row.what);
         Settings settings = loadedWithoutFile();
         row.change(settings);
-        const std::string file = writeRendererText(settings, kNow);
+        const std::string file = settings.writeText(kNow);
         for (const auto& key : row.absent)
             EXPECT_EQ(file.find("\n" + key + " = "), std::string::npos) << key;
         for (const auto& line : row.present)
@@ -154,7 +154,7 @@ TEST(RendererFile, WindowSizeClearedComesBackOnAtTheNextLoad)
     settings.setBox(Box::WindowSizeMark, State::Off);
     settings.editText(Text::Width, "1024");
     settings.setBox(Box::WindowSizeMark, State::Off);
-    const Settings next = loadedFrom(writeRendererText(settings, kNow));
+    const Settings next = loadedFrom(settings.writeText(kNow));
     EXPECT_EQ(next.box(Box::WindowSizeMark), State::On);
     EXPECT_EQ(next.text(Text::Width), "640");
     EXPECT_EQ(next.text(Text::Height), "480");
@@ -200,7 +200,7 @@ TEST(RendererFile, WriteThenReadGivesTheSameSettings)
     cases.push_back(reset);
 
     for (std::size_t index = 0; index < cases.size(); ++index)
-        EXPECT_EQ(loadedFrom(writeRendererText(cases[index], kNow)), cases[index]) << index;
+        EXPECT_EQ(loadedFrom(cases[index].writeText(kNow)), cases[index]) << index;
 }
 
 TEST(RendererFile, LoadChoosesTheFileByTheGameSettingRules)
@@ -212,20 +212,20 @@ TEST(RendererFile, LoadChoosesTheFileByTheGameSettingRules)
         return GameContext{folder.path(), game, gameSetting};
     };
 
-    EXPECT_EQ(loadRendererSettings(context(true)), loadedWithoutFile());
+    EXPECT_EQ(RendererSettings::load(context(true)), loadedWithoutFile());
 
     folder.write("renderer.cfg", "FullScreen = 1\r\n");
-    EXPECT_EQ(loadRendererSettings(context(true)).box(Box::FullScreen), State::On);
+    EXPECT_EQ(RendererSettings::load(context(true)).box(Box::FullScreen), State::On);
 
     folder.write("cfg/" + game + "_renderer.cfg", "");  // empty: counts as absent
-    EXPECT_EQ(loadRendererSettings(context(true)).box(Box::FullScreen), State::On);
+    EXPECT_EQ(RendererSettings::load(context(true)).box(Box::FullScreen), State::On);
 
     folder.write("cfg/" + game + "_renderer.cfg", "Dithering = 1\r\n");
-    const Settings own = loadRendererSettings(context(true));
+    const Settings own = RendererSettings::load(context(true));
     EXPECT_EQ(own.box(Box::Dithering), State::On);
     EXPECT_EQ(own.box(Box::FullScreen), State::Off);
 
-    const Settings common = loadRendererSettings(context(false));
+    const Settings common = RendererSettings::load(context(false));
     EXPECT_EQ(common.box(Box::Dithering), State::Off);
     EXPECT_EQ(common.box(Box::FullScreen), State::On);
 }
@@ -237,21 +237,21 @@ TEST(RendererFile, AcceptWritesTheCommonFileAndTheCopyWhileTheSwitchIsOn)
     const FixedClock clock(kNow);
     Settings settings = loadedWithoutFile();
     settings.setBox(Box::FullScreen, State::On);
-    const std::string expected = writeRendererText(settings, kNow);
+    const std::string expected = settings.writeText(kNow);
 
     const GameContext on{folder.path(), "12 Kikaioh (JP)", true};
-    EXPECT_TRUE(acceptRendererSettings(settings, on, clock));
+    EXPECT_TRUE(settings.accept(on, clock));
     EXPECT_EQ(folder.read("renderer.cfg"), expected);
     EXPECT_EQ(folder.read("cfg/12 Kikaioh (JP)_renderer.cfg"), expected);
 
     const GameContext off{folder.path(), "12 Kikaioh (JP)", false};
-    EXPECT_TRUE(acceptRendererSettings(loadedWithoutFile(), off, clock));
-    EXPECT_EQ(folder.read("renderer.cfg"), writeRendererText(loadedWithoutFile(), kNow));
+    EXPECT_TRUE(loadedWithoutFile().accept(off, clock));
+    EXPECT_EQ(folder.read("renderer.cfg"), loadedWithoutFile().writeText(kNow));
     EXPECT_EQ(folder.read("cfg/12 Kikaioh (JP)_renderer.cfg"), expected);
 
     // A game line that cannot name a file gets no copy; the common file is still written.
     const GameContext slash{folder.path(), "24 Xevious 3D/G (JP) Ver. A", true};
-    EXPECT_TRUE(acceptRendererSettings(settings, slash, clock));
+    EXPECT_TRUE(settings.accept(slash, clock));
     EXPECT_EQ(folder.read("renderer.cfg"), expected);
     EXPECT_FALSE(folder.exists("cfg/24 Xevious 3D"));
 }

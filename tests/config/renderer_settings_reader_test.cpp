@@ -150,10 +150,10 @@ TEST(RendererFileReader, ReadingBeginsFromTheStartEntries)
     EXPECT_EQ(loadedFrom("Blending = 7").position(List::Blending), 0);
     const Settings nothing = loadedFrom("Blending = -1");
     EXPECT_EQ(nothing.position(List::Blending), -1);
-    EXPECT_NE(writeRendererText(nothing, kNow).find("\r\nBlending = -1\r\n"), std::string::npos);
+    EXPECT_NE(nothing.writeText(kNow).find("\r\nBlending = -1\r\n"), std::string::npos);
 
     const Settings grey = loadedFrom("FullScreen = 2");
-    EXPECT_NE(writeRendererText(grey, kNow).find("\r\nFullScreen = 2\r\n"), std::string::npos);
+    EXPECT_NE(grey.writeText(kNow).find("\r\nFullScreen = 2\r\n"), std::string::npos);
 
     // A file without the keys line leaves the keys on.
     EXPECT_EQ(loadedFrom("ShowFPS = 1").box(Box::RendererKeys), State::On);

@@ -10,7 +10,7 @@ namespace {
 
 using Settings = RendererSettings;
 using Box = Settings::Box;
-using State = Settings::State;
+using State = TriState;
 using Text = Settings::Text;
 using List = Settings::List;
 
@@ -210,7 +210,7 @@ TEST(RendererSettings, NumberBoxesKeepOnlyDigitsAndBackspace)
         {U'\0', false}, {U'\x7f', false}, {U'\u0663', false},  // an Arabic-Indic three
     };
     for (const auto& [typed, kept] : rows)
-        EXPECT_EQ(Settings::numberBoxKeeps(typed), kept) << static_cast<unsigned>(typed);
+        EXPECT_EQ(Settings::kNumberBoxTyping.takes(typed, 0), kept) << static_cast<unsigned>(typed);
 }
 
 // What "Reset to Default" gives, whatever the dialog showed before.

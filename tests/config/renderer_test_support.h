@@ -11,7 +11,7 @@ namespace kolv::test {
 
 using Settings = RendererSettings;
 using Box = Settings::Box;
-using State = Settings::State;
+using State = TriState;
 using Text = Settings::Text;
 using List = Settings::List;
 
@@ -29,7 +29,7 @@ inline Settings loadedWithoutFile()
 inline Settings loadedFrom(std::string_view text)
 {
     Settings settings = loadedWithoutFile();
-    readRendererText(settings, text);
+    settings.readText(text);
     return settings;
 }
 

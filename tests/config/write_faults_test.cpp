@@ -1,6 +1,7 @@
 // Writes of the configuration files that fail half-way, or are killed half-way: the files the
 // player already has stay whole, nothing half-written or temporary takes their place, and a
 // failed write is not reported as a success.
+#include "common/files.h"
 #include "config/controller_settings.h"
 #include "config/core_settings_format.h"
 #include "config/file_set.h"
@@ -37,16 +38,16 @@ std::string acceptedText(ConfigFile file, const std::string& appPath)
 {
     switch (file) {
     case ConfigFile::Core:
-        return writeCoreText(CoreSettings(appPath, "1.02"), kNow);
+        return CoreSettings(appPath, "1.02").writeText(kNow);
     case ConfigFile::Renderer: {
         RendererSettings settings;
         settings.selectStartEntries();
-        return writeRendererText(settings, kNow);
+        return settings.writeText(kNow);
     }
     case ConfigFile::Glide:
         return GlideSettings().writeText(kNow);
     case ConfigFile::Controller:
-        return ControllerSettings().write(appPath, std::nullopt, kNow);
+        return ControllerSettings().writeText(kNow, appPath, std::nullopt);
     }
     return {};
 }
@@ -75,6 +76,7 @@ struct WriteFault {
     bool copy;  // the game's own copy (switch on) rather than the common file (switch off)
     Way way;
     bool commonLands;  // the common file gets the new text all the same
+    bool reported;     // Accept says that every file it should write was written
 };
 
 // The folder as the game left it: every common file and every copy with text of its own.
@@ -142,7 +144,7 @@ void PrintTo(const WriteFault& c, std::ostream* out)
 
 class WriteFaults : public testing::TestWithParam<WriteFault> {};
 
-TEST_P(WriteFaults, KeepThePreviousFilesWholeAndReportTheCommonFile)
+TEST_P(WriteFaults, KeepThePreviousFilesWholeAndSayWhetherAllWereWritten)
 {
     const WriteFault& c = GetParam();
     const TempFolder emu;
@@ -164,31 +166,32 @@ TEST_P(WriteFaults, KeepThePreviousFilesWholeAndReportTheCommonFile)
     if (c.commonLands)
         expected[std::string(fileName(c.file))] = test::contentText(text);
     EXPECT_EQ(run->after, expected);
-    EXPECT_EQ(run->reported, c.commonLands);
+    EXPECT_EQ(run->reported, c.reported);
 }
 
 const WriteFault kWriteFaults[] = {
-    {"kolv_cfg_size_limit", ConfigFile::Core, false, Way::FileSizeLimit, false},
-    {"kolv_cfg_folder_in_place", ConfigFile::Core, false, Way::FolderInItsPlace, false},
-    {"kolv_cfg_folder_missing", ConfigFile::Core, false, Way::FolderMissing, false},
-    {"kolv_cfg_file_in_folder_place", ConfigFile::Core, false, Way::FileInFolderPlace, false},
-    {"kolv_cfg_full_disk", ConfigFile::Core, false, Way::FullDisk, false},
-    {"renderer_cfg_size_limit", ConfigFile::Renderer, false, Way::FileSizeLimit, false},
-    {"renderer_cfg_folder_in_place", ConfigFile::Renderer, false, Way::FolderInItsPlace, false},
-    {"renderer_cfg_full_disk", ConfigFile::Renderer, false, Way::FullDisk, false},
-    {"glide_cfg_size_limit", ConfigFile::Glide, false, Way::FileSizeLimit, false},
-    {"glide_cfg_folder_in_place", ConfigFile::Glide, false, Way::FolderInItsPlace, false},
-    {"glide_cfg_full_disk", ConfigFile::Glide, false, Way::FullDisk, false},
-    {"controller_cfg_size_limit", ConfigFile::Controller, false, Way::FileSizeLimit, false},
-    {"controller_cfg_folder_in_place", ConfigFile::Controller, false, Way::FolderInItsPlace, false},
-    {"controller_cfg_full_disk", ConfigFile::Controller, false, Way::FullDisk, false},
+    {"kolv_cfg_size_limit", ConfigFile::Core, false, Way::FileSizeLimit, false, false},
+    {"kolv_cfg_folder_in_place", ConfigFile::Core, false, Way::FolderInItsPlace, false, false},
+    {"kolv_cfg_folder_missing", ConfigFile::Core, false, Way::FolderMissing, false, false},
+    {"kolv_cfg_file_in_folder_place", ConfigFile::Core, false, Way::FileInFolderPlace, false, false},
+    {"kolv_cfg_full_disk", ConfigFile::Core, false, Way::FullDisk, false, false},
+    {"renderer_cfg_size_limit", ConfigFile::Renderer, false, Way::FileSizeLimit, false, false},
+    {"renderer_cfg_folder_in_place", ConfigFile::Renderer, false, Way::FolderInItsPlace, false, false},
+    {"renderer_cfg_full_disk", ConfigFile::Renderer, false, Way::FullDisk, false, false},
+    {"glide_cfg_size_limit", ConfigFile::Glide, false, Way::FileSizeLimit, false, false},
+    {"glide_cfg_folder_in_place", ConfigFile::Glide, false, Way::FolderInItsPlace, false, false},
+    {"glide_cfg_full_disk", ConfigFile::Glide, false, Way::FullDisk, false, false},
+    {"controller_cfg_size_limit", ConfigFile::Controller, false, Way::FileSizeLimit, false, false},
+    {"controller_cfg_folder_in_place", ConfigFile::Controller, false, Way::FolderInItsPlace, false, false},
+    {"controller_cfg_full_disk", ConfigFile::Controller, false, Way::FullDisk, false, false},
     // The game's copy gets the same text as the common file, so a size limit stops both; the
-    // other faults are in cfg/ alone, and the common file is written.
-    {"copy_size_limit", ConfigFile::Renderer, true, Way::FileSizeLimit, false},
-    {"copy_folder_in_place", ConfigFile::Renderer, true, Way::FolderInItsPlace, true},
-    {"copy_cfg_folder_missing", ConfigFile::Controller, true, Way::FolderMissing, true},
-    {"copy_file_in_cfg_place", ConfigFile::Glide, true, Way::FileInFolderPlace, true},
-    {"copy_full_disk", ConfigFile::Core, true, Way::FullDisk, true},
+    // other faults are in cfg/ alone: the common file is written, and Accept says that the
+    // copy was not, unless without a cfg/ folder the game has no copy to write.
+    {"copy_size_limit", ConfigFile::Renderer, true, Way::FileSizeLimit, false, false},
+    {"copy_folder_in_place", ConfigFile::Renderer, true, Way::FolderInItsPlace, true, false},
+    {"copy_cfg_folder_missing", ConfigFile::Controller, true, Way::FolderMissing, true, true},
+    {"copy_file_in_cfg_place", ConfigFile::Glide, true, Way::FileInFolderPlace, true, true},
+    {"copy_full_disk", ConfigFile::Core, true, Way::FullDisk, true, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Accept, WriteFaults, testing::ValuesIn(kWriteFaults),
@@ -245,18 +248,6 @@ unsigned seedForThisRun()
     return fixed ? static_cast<unsigned>(std::stoul(fixed)) : std::random_device()();
 }
 
-// A temporary file of an interrupted write: the target's name, ".tmp" and digits. It never
-// ends like a configuration file, so no later lookup can take it for one.
-bool isLeftoverOfAWrite(const std::string& name, const std::vector<std::string>& targets)
-{
-    for (const auto& target : targets) {
-        if (name.rfind(target + ".tmp", 0) == 0 && name.size() > target.size() + 4
-            && name.find_first_not_of("0123456789", target.size() + 4) == std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 TEST(AcceptKilled, EveryFileIsTheWholeOldOrTheWholeNewText)
 {
     const unsigned seed = seedForThisRun();
@@ -289,7 +280,7 @@ TEST(AcceptKilled, EveryFileIsTheWholeOldOrTheWholeNewText)
                 continue;
             const auto target = std::find(targets.begin(), targets.end(), name);
             if (target == targets.end()) {
-                EXPECT_TRUE(isLeftoverOfAWrite(name, targets)) << name;
+                EXPECT_TRUE(isTemporaryFileName(fs::path(name).filename().string())) << name;
                 ++leftovers;
                 continue;
             }
@@ -313,7 +304,7 @@ TEST(AcceptKilled, EveryFileIsTheWholeOldOrTheWholeNewText)
         EXPECT_EQ(chosenFilePath(context, file), emu / copyName(file));
     }
     for (const auto& [name, bytes] : test::pictureOf(emu.path())) {
-        if (!isLeftoverOfAWrite(name, targets))
+        if (!isTemporaryFileName(fs::path(name).filename().string()))
             continue;
         const auto old = before.find(name);
         EXPECT_TRUE(old != before.end() && old->second == bytes) << name << " is new or changed";

@@ -42,9 +42,9 @@ struct Pass {
 Pass readAndWrite(std::string_view text, const ControllerPluginFacts& facts)
 {
     ControllerSettings settings;
-    settings.read(text, facts);
+    settings.readText(text, facts);
     return {settings.SectionedFormat(),
-            settings.write(kAppPath, facts.pluginDate, fuzz::fixedMoment())};
+            settings.writeText(fuzz::fixedMoment(), kAppPath, facts.pluginDate)};
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const std::string kAppPath = "/emu/";
 CoreSettings readFresh(std::string_view version, std::string_view text)
 {
     CoreSettings settings(kAppPath, std::string(version));
-    readCoreText(text, settings);
+    settings.readText(text);
     return settings;
 }
 
@@ -76,13 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::tm now = fuzz::fixedMoment();
 
     const CoreSettings first = readFresh(version, text);
-    const std::string written = writeCoreText(first, now);
+    const std::string written = first.writeText(now);
     const CoreSettings second = readFresh(version, written);
 
     std::string romsDirectory = first.romsDirectory();
     if (!plainRomsDirectory(romsDirectory)) {
         romsDirectory = second.romsDirectory();
-        const CoreSettings third = readFresh(version, writeCoreText(second, now));
+        const CoreSettings third = readFresh(version, second.writeText(now));
         if (plainRomsDirectory(romsDirectory))
             fuzz::check(third.romsDirectory() == romsDirectory,
                         "a plain roms directory survives writing and reading",
@@ -91,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CoreSettings expected = carried(first, CoreSettings(kAppPath, std::string(version)),
                                           romsDirectory);
     if (!(second == expected))
-        fuzz::fail("kolv.cfg read back differs", written, writeCoreText(second, now));
+        fuzz::fail("kolv.cfg read back differs", written, second.writeText(now));
     return 0;
 }

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     scratch.folder.write("gamelist.txt", text);
     MemorySettingsStore settings;
-    writeSetting(settings, keys::ListAvailableGames, filterOn ? "1" : "0");
+    writeSettingText(settings, keys::ListAvailableGames, filterOn ? "1" : "0");
 
     GameList gameList;
     const GameListFill fill = FillGameList(gameList, scratch.folder.path(), version, settings);

@@ -16,13 +16,13 @@ namespace {
 
 using namespace kolv;
 using Box = RendererSettings::Box;
-using State = RendererSettings::State;
+using State = TriState;
 
 RendererSettings load(std::string_view text)
 {
     RendererSettings settings;
     settings.selectStartEntries();
-    readRendererText(settings, text);
+    settings.readText(text);
     return settings;
 }
 
@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::tm now = fuzz::fixedMoment();
 
     RendererSettings first = load(text);
-    const std::string written = writeRendererText(first, now);
+    const std::string written = first.writeText(now);
     const RendererSettings second = load(written);
 
     if (first.box(Box::RendererKeys) == State::Grey)
         first.setBox(Box::RendererKeys, State::On);
     if (!(second == first))
-        fuzz::fail("renderer.cfg read back differs", written, writeRendererText(second, now));
+        fuzz::fail("renderer.cfg read back differs", written, second.writeText(now));
     return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "config/core_settings.h"
 #include "config/core_settings_file.h"
-#include "launcher/startup.h"
+#include "startup/startup.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
@@ -107,12 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     closing.renderer = static_cast<RendererOption>(provider.ConsumeIntegralInRange(0, 2));
 
     MemorySettingsStore settings;
-    writeSetting(settings, keys::AppPath, scratch.path());
+    writeSettingText(settings, keys::AppPath, scratch.path());
     for (const SettingKey* key : kKeys) {
         if (provider.ConsumeBool()) {
             const std::string text = provider.ConsumeRandomLengthString(64);
             checkConversions(text);
-            writeSetting(settings, *key, text);
+            writeSettingText(settings, *key, text);
         }
     }
     checkConversions(provider.ConsumeRemainingBytesAsString());

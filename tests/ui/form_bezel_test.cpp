@@ -156,7 +156,7 @@ TEST(FormBezel, LaysOutThePictureAndTheCentredFrame)
     };
     for (const auto& c : cases) {
         MemorySettingsStore settings;
-        writeSetting(settings, keys::BackgroundSize, c.size);
+        writeSettingText(settings, keys::BackgroundSize, c.size);
         Bezel bezel(settings, kGame, "");
         bezel.showAt(c.width, c.height);
         EXPECT_EQ(bezel.image()->geometry(), QRect(0, 0, c.width, c.height)) << c.size;
@@ -185,7 +185,7 @@ TEST(FormBezel, StoredSizeIsAppliedByPerformingItsMenuItem)
     for (const auto& c : cases) {
         MemorySettingsStore settings;
         if (c.stored)
-            writeSetting(settings, keys::BackgroundSize, *c.stored);
+            writeSettingText(settings, keys::BackgroundSize, *c.stored);
         Bezel bezel(settings, kGame, "");
         const std::string label = c.stored.value_or("(absent)");
         EXPECT_EQ(bezel.sizeChecks(), c.checks) << label;

@@ -338,6 +338,39 @@ TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
     EXPECT_EQ(open.path()->text(), QStringLiteral("/media/Arcade Roms"));
 }
 
+// A roms folder is a file-system name: typed or chosen, kolv.cfg gets the bytes the file system
+// uses for it, and the box shows those bytes as the system decodes file names.
+TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
+{
+    const QString jose = QStringLiteral("/media/jos\u00e9");
+    const std::string joseBytes = "/media/jos\xc3\xa9";
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "chosen" : "typed");
+        const TempFolder folder;
+        OpenDialog open(folder, "1.02");
+        if (chosen) {
+            open.dialog.setFolderChooser([&](QWidget*, const QString&) { return jose; });
+            open.click("Command3");
+        } else {
+            open.path()->setFocus(Qt::OtherFocusReason);
+            open.path()->selectAll();
+            // Typed one key at a time, as a keyboard with that letter gives it.
+            for (const QChar letter : jose)
+                QTest::sendKeyEvent(QTest::Click, open.path(), Qt::Key_unknown, letter, {});
+        }
+        EXPECT_EQ(open.path()->text(), jose);
+        open.click("Command1");
+        EXPECT_NE(folder.read("kolv.cfg").find("--roms-directory=" + joseBytes + "\r\n"),
+                  std::string::npos)
+            << folder.read("kolv.cfg");
+    }
+
+    const TempFolder folder;
+    folder.write("kolv.cfg", "--roms-directory=" + joseBytes + "\r\n");
+    OpenDialog open(folder, "1.02");
+    EXPECT_EQ(open.path()->text(), jose);
+}
+
 TEST(FormConfig, ControlsDoNotOverlapAndTheSizeIsFixed)
 {
     for (const char* version : {"0.5", "0.9", "1.02"}) {

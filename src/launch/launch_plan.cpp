@@ -1,4 +1,4 @@
-#include "launcher/launch_plan.h"
+#include "launch/launch_plan.h"
 
 #include "common/files.h"
 #include "emulator/emulator_facts.h"

@@ -1,4 +1,4 @@
-#include "launcher/bezel_layout.h"
+#include "bezel/bezel_layout.h"
 
 #include <gtest/gtest.h>
 

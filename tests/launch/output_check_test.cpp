@@ -1,4 +1,4 @@
-#include "launcher/output_check.h"
+#include "launch/output_check.h"
 
 #include "temp_folder.h"
 
@@ -39,6 +39,28 @@ TEST(OutputCheck, AFloodIsShownInPartAndSaysSo)
     EXPECT_NE(message->find("first 1000 of " + std::to_string(flood.size()) + " bytes"),
               std::string::npos);
     EXPECT_LT(message->size(), 1200u);
+}
+
+// An output as long as the limit is shown whole; one byte more is cut and says so.
+TEST(OutputCheck, AnOutputOfExactlyTheLimitIsShownWhole)
+{
+    const std::pair<std::size_t, bool> cases[] = {
+        {kShownOutputLimit - 1, false}, {kShownOutputLimit, false}, {kShownOutputLimit + 1, true},
+        {2 * kShownOutputLimit, true},
+    };
+    TempFolder emu;
+    for (const auto& [size, cut] : cases) {
+        std::string output(size, 'x');
+        output.replace(0, 5, "ERROR");
+        emu.write("output.txt", output);
+        const auto message = outputErrorMessage(emu / "output.txt");
+        ASSERT_TRUE(message) << size;
+        EXPECT_EQ(message->substr(0, kShownOutputLimit), output.substr(0, kShownOutputLimit));
+        EXPECT_EQ(message->find("[The output is longer") != std::string::npos, cut) << size;
+        if (!cut) {
+            EXPECT_EQ(*message, output) << size;
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The files a launch writes (the game's controller copy over the common file, KolvFE.bat,
 // output.txt) when a write fails, the folder is read-only, a file is a link, or the front end
 // is killed half-way: what the player has stays whole and a failure is not taken for success.
+#include "common/files.h"
 #include "config/file_set.h"
-#include "launcher/launch_plan.h"
+#include "launch/launch_plan.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -281,15 +282,6 @@ TEST(LaunchKilled, FilesAreWholeOrAbsentAndLeftoversAreNeverTakenForThem)
         if (prepareLaunchFiles(plan))
             createOutputFile(plan.outputPath);
     };
-    const auto isLeftover = [](const std::string& name) {
-        for (const std::string target : {"controller.cfg.tmp", "KolvFE.bat.tmp"}) {
-            if (name.rfind(target, 0) == 0 && name.size() > target.size()
-                && name.find_first_not_of("0123456789", target.size()) == std::string::npos)
-                return true;
-        }
-        return false;
-    };
-
     std::size_t leftovers = 0;
     for (int kill = 0; kill < 200; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + ", seed " + std::to_string(seed));
@@ -305,7 +297,7 @@ TEST(LaunchKilled, FilesAreWholeOrAbsentAndLeftoversAreNeverTakenForThem)
                             || bytes == test::contentText(lines[1])) << bytes;
             else if (name == "output.txt")
                 EXPECT_EQ(bytes, "");
-            else if (isLeftover(name))
+            else if (isTemporaryFileName(name))
                 ++leftovers;
             else if (name != "kolv.cfg" && name.rfind("cfg", 0) != 0)
                 ADD_FAILURE() << "unexpected " << name;
@@ -323,7 +315,7 @@ TEST(LaunchKilled, FilesAreWholeOrAbsentAndLeftoversAreNeverTakenForThem)
     EXPECT_EQ(emu.read("KolvFE.bat"), lines[0]);
     EXPECT_EQ(emu.read("controller.cfg"), copies[0]);
     for (const auto& [name, bytes] : test::pictureOf(emu.path())) {
-        if (!isLeftover(name))
+        if (!isTemporaryFileName(name))
             continue;
         const auto old = before.find(name);
         EXPECT_TRUE(old != before.end() && old->second == bytes) << name << " is new or changed";

@@ -1,4 +1,4 @@
-#include "launcher/slideshow.h"
+#include "slideshow/slideshow.h"
 
 #include "catalogue/game_entry.h"
 #include "common/case_insensitive.h"

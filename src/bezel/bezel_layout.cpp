@@ -1,4 +1,4 @@
-#include "launcher/bezel_layout.h"
+#include "bezel/bezel_layout.h"
 
 #include "common/numbers.h"
 #include "settings/settings_values.h"

@@ -1,4 +1,4 @@
-#include "launcher/startup.h"
+#include "startup/startup.h"
 
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
@@ -26,7 +26,7 @@ struct Recorder {
 
 void set(MemorySettingsStore& store, const SettingKey& key, const std::string& text)
 {
-    writeSetting(store, key, text);
+    writeSettingText(store, key, text);
 }
 
 TEST(Startup, FirstRunWithAnEmptyStore)
@@ -208,11 +208,11 @@ TEST(ClosingState, StoresTheSixKeysInOrder)
         {"Settings", "LastUsedGame"}, {"Settings", "Close"}, {"Settings", "GameSetting"},
         {"Settings", "Log"}, {"Settings", "LastUsedVersion"}, {"Settings", "LastUsedRenderer"}};
     EXPECT_EQ(store.writeLog(), order);
-    EXPECT_EQ(readSetting(store, keys::LastUsedGame), "-1");
-    EXPECT_EQ(readSetting(store, keys::LastUsedVersion), "1.01");
-    EXPECT_EQ(readSetting(store, keys::LastUsedRenderer), "2");
+    EXPECT_EQ(readSettingText(store, keys::LastUsedGame), "-1");
+    EXPECT_EQ(readSettingText(store, keys::LastUsedVersion), "1.01");
+    EXPECT_EQ(readSettingText(store, keys::LastUsedRenderer), "2");
     storeClosingState(store, ClosingState{0, 0, 1, 0, "0.9", RendererOption::OGL});
-    EXPECT_EQ(readSetting(store, keys::LastUsedRenderer), "1");
+    EXPECT_EQ(readSettingText(store, keys::LastUsedRenderer), "1");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "launcher/launch_plan.h"
+#include "launch/launch_plan.h"
 
 #include "temp_folder.h"
 

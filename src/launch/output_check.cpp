@@ -1,4 +1,4 @@
-#include "launcher/output_check.h"
+#include "launch/output_check.h"
 
 #include "common/files.h"
 
@@ -41,7 +41,9 @@ std::optional<std::string> outputErrorMessage(const std::string& outputPath,
     }
     if (!found)
         return std::nullopt;
-    if (total > shown.size() || !in.eof()) {
+    // A read that stopped early leaves bytes unread only when the stream holds more.
+    const bool unread = !in.eof() && in.peek() != std::char_traits<char>::eof();
+    if (total > shown.size() || unread) {
         const auto size = fileLength(outputPath).value_or(total);
         shown += "\r\n\r\n[The output is longer: the first " + std::to_string(shown.size())
                  + " of " + std::to_string(size) + " bytes are shown.]";

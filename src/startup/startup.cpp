@@ -1,4 +1,4 @@
-#include "launcher/startup.h"
+#include "startup/startup.h"
 
 #include "common/files.h"
 #include "emulator/detection.h"
@@ -8,15 +8,6 @@
 
 namespace kolv {
 namespace {
-
-// A check box takes 0 (off), 1 (on) and 2 (grey); anything else leaves it as laid out.
-std::optional<int> switchState(const SettingsStore& settings, const SettingKey& key)
-{
-    const auto state = readCheckState(readSetting(settings, key));
-    if (!state || *state < 0 || *state > 2)
-        return std::nullopt;
-    return *state;
-}
 
 constexpr std::array<RendererOption, 3> kRendererOptions = {
     RendererOption::D3D, RendererOption::OGL, RendererOption::Glide};
@@ -42,13 +33,13 @@ void fillGames(StartupState& state, SettingsStore& settings, const StartupHooks&
         state.selectedGame = -1;
         return;
     }
-    state.selectedGame = restoredGamePosition(readSetting(settings, keys::LastUsedGame),
+    state.selectedGame = restoredGamePosition(readSettingText(settings, keys::LastUsedGame),
                                               state.games.size());
 }
 
 void selectRenderer(StartupState& state, SettingsStore& settings)
 {
-    state.renderer = chooseRenderer(state.appPath, readSetting(settings, keys::LastUsedRenderer));
+    state.renderer = chooseRenderer(state.appPath, readSettingText(settings, keys::LastUsedRenderer));
     state.rendererPluginCopied = selectRendererPlugin(state.appPath, state.renderer);
     for (const RendererOption option : kRendererOptions)
         state.rendererEnabled[static_cast<std::size_t>(option)] =
@@ -57,14 +48,14 @@ void selectRenderer(StartupState& state, SettingsStore& settings)
 
 void readPreferences(StartupState& state, SettingsStore& settings)
 {
-    state.closeState = switchState(settings, keys::Close);
-    state.gameSettingState = switchState(settings, keys::GameSetting);
-    state.logState = switchState(settings, keys::Log);
-    state.shotInterval = readTimerInterval(readSetting(settings, keys::ShotInterval)).value_or(5000);
-    state.useBackground = readBoolean(readSetting(settings, keys::Bezel)).value_or(false);
-    state.trainerVisible = state.kolvVer == versions::V09
-                           && FileExists(state.appPath + std::string(files::Trainer));
-    state.startTrainer = state.trainerVisible && readIsOne(readSetting(settings, keys::StartTrainer));
+    // A switch whose stored state it cannot take stays as laid out.
+    state.closeState = readSetting(settings, keys::Close);
+    state.gameSettingState = readSetting(settings, keys::GameSetting);
+    state.logState = readSetting(settings, keys::Log);
+    state.shotInterval = readSettingOrDefault(settings, keys::ShotInterval);
+    state.useBackground = readSettingOrDefault(settings, keys::Bezel);
+    state.trainerVisible = trainerOffered(state.appPath, state.kolvVer);
+    state.startTrainer = state.trainerVisible && readSettingOrDefault(settings, keys::StartTrainer);
 }
 
 }  // namespace
@@ -121,7 +112,7 @@ StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
 {
     StartupState state;
     detectEmulator(state, settings, ownFolder);
-    state.versionChanged = readSetting(settings, keys::LastUsedVersion) != state.kolvVer;
+    state.versionChanged = readSettingOrDefault(settings, keys::LastUsedVersion) != state.kolvVer;
     if (state.versionChanged && hooks.rewriteCoreFile) {
         // The switch is still off and the list empty here: only the common kolv.cfg is rewritten.
         hooks.rewriteCoreFile(GameContext{state.appPath, "", false}, state.kolvVer);
@@ -135,15 +126,12 @@ StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
 
 void storeClosingState(SettingsStore& settings, const ClosingState& state)
 {
-    const auto store = [&settings](const SettingKey& key, const std::string& text) {
-        writeSetting(settings, key, text);
-    };
-    store(keys::LastUsedGame, std::to_string(state.selectedGame));
-    store(keys::Close, std::to_string(state.closeState));
-    store(keys::GameSetting, std::to_string(state.gameSettingState));
-    store(keys::Log, std::to_string(state.logState));
-    store(keys::LastUsedVersion, state.kolvVer);
-    store(keys::LastUsedRenderer, std::to_string(static_cast<int>(state.renderer)));
+    writeSetting(settings, keys::LastUsedGame, static_cast<std::int16_t>(state.selectedGame));
+    writeSetting(settings, keys::Close, state.closeState);
+    writeSetting(settings, keys::GameSetting, state.gameSettingState);
+    writeSetting(settings, keys::Log, state.logState);
+    writeSetting(settings, keys::LastUsedVersion, state.kolvVer);
+    writeSetting(settings, keys::LastUsedRenderer, std::to_string(static_cast<int>(state.renderer)));
 }
 
 }  // namespace kolv

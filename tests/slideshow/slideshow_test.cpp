@@ -1,4 +1,4 @@
-#include "launcher/slideshow.h"
+#include "slideshow/slideshow.h"
 
 #include "catalogue/catalogue_tables.h"
 #include "temp_folder.h"

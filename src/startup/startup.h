@@ -3,8 +3,8 @@
 // version, what the previous run left in the settings store, which renderer plug-in to copy.
 // The main window applies the result to its widgets in the same order.
 
-#include "launcher/launch_plan.h"
-#include "settings/settings_store.h"
+#include "launch/launch_plan.h"
+#include "settings/settings_keys.h"
 
 #include <array>
 #include <cstdint>
@@ -47,7 +47,7 @@ struct StartupState {
     std::optional<int> closeState;
     std::optional<int> gameSettingState;
     std::optional<int> logState;
-    int shotInterval = 5000;
+    int shotInterval = keys::ShotInterval.defaultValue();
     bool useBackground = false;
     bool trainerVisible = false;
     bool startTrainer = false;
