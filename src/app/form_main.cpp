@@ -102,6 +102,7 @@ bool FormMain::launchPending() const
 
 void FormMain::runStartUp(const std::string& ownFolder)
 {
+    askFirstRunEmulatorFolder(ownFolder);
     StartupHooks hooks;
     hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
         rewriteCoreFile(context, version, m_settings, m_clock);

@@ -8,6 +8,7 @@
 #include "common/case_insensitive.h"
 #include "common/clock.h"
 #include "slideshow/slideshow.h"
+#include "startup/emulator_folder_question.h"
 #include "startup/startup.h"
 #include "settings/settings_store.h"
 
@@ -52,6 +53,9 @@ public:
     RendererOption selectedRenderer() const;
     // True during the wait after a launch, while the window takes no input.
     bool launchPending() const;
+    // True once "Emulator Folder..." stored a new folder and closed the window: the program
+    // starts again, as the folder is fixed for the life of a process.
+    bool restartRequested() const { return m_restartRequested; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +74,12 @@ private:
     std::vector<std::string> fillGames(const std::string& appPath, std::string_view version);
     void FillGameList();
     void updateListAvailability();
+
+    // The emulator folder when nothing tells it, and "Emulator Folder..."
+    // (form_main_emulator_folder.cpp).
+    void askFirstRunEmulatorFolder(const std::string& ownFolder);
+    void onEmulatorFolder();
+    EmulatorFolderQuestion emulatorFolderQuestion(const std::string& startFolder);
 
     // Selection and slideshow.
     void onGameSelected();
@@ -110,6 +120,7 @@ private:
     FolderListingCache m_romListings;
     Slideshow m_slideshow;
     bool m_centred = false;
+    bool m_restartRequested = false;
 
     // The wait after a launch.
     QTimer* m_launchWait = nullptr;
@@ -135,6 +146,8 @@ private:
     QAction* m_mnuFileOutput = nullptr;
     QAction* m_mnuFileTrainer = nullptr;
     QAction* m_mnuFileSep1 = nullptr;
+    QAction* m_mnuFileEmulatorFolder = nullptr;
+    QAction* m_mnuFileSep2 = nullptr;
     QAction* m_mnuFileExit = nullptr;
     QMenu* m_mnuOptions = nullptr;
     QAction* m_mnuOptionsVideo = nullptr;

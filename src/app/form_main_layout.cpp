@@ -169,6 +169,8 @@ void FormMain::buildMenus()
     m_mnuFileTrainer = command(m_mnuFile, "mnuFileTrainer", "Start Trainer",
                                QKeySequence(Qt::CTRL | Qt::Key_T));
     m_mnuFileSep1 = separator(m_mnuFile, "mnuFileSep1");
+    m_mnuFileEmulatorFolder = command(m_mnuFile, "mnuFileEmulatorFolder", "&Emulator Folder...");
+    m_mnuFileSep2 = separator(m_mnuFile, "mnuFileSep2");
     m_mnuFileExit = command(m_mnuFile, "mnuFileExit", "E&xit");
     for (QAction* hidden : {m_mnuFileOutput, m_mnuFileTrainer, m_mnuFileSep1})
         hidden->setVisible(false);
@@ -209,6 +211,7 @@ void FormMain::connectControls()
 
     connect(m_mnuFileOutput, &QAction::triggered, this, &FormMain::onViewOutput);
     connect(m_mnuFileTrainer, &QAction::triggered, this, &FormMain::onStartTrainer);
+    connect(m_mnuFileEmulatorFolder, &QAction::triggered, this, &FormMain::onEmulatorFolder);
     connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(m_mnuOptionsVideo, &QAction::triggered, this, &FormMain::onVideoSetup);
     connect(m_mnuController, &QAction::triggered, this, &FormMain::onControllerSetup);

@@ -71,6 +71,7 @@ FormMainServices desktopServices()
     services.openGlide = openGlide;
     services.openController = openController;
     services.showBackground = showBackground;
+    services.emulatorFolder = systemEmulatorFolderDialogs();
     return services;
 }
 

@@ -4,6 +4,7 @@
 // dialogs and the background graphic window. The program uses desktopServices(); widget tests
 // put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
 
+#include "app/emulator_folder_dialogs.h"
 #include "common/clock.h"
 #include "config/file_set.h"
 #include "launch/launch_plan.h"
@@ -51,6 +52,8 @@ struct FormMainServices {
     DialogOpener openGlide;         // "&Video Setup..." with Glide
     DialogOpener openController;    // "&Controller Setup..."
     std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
+    // The first run's question for the emulator folder and "Emulator Folder...".
+    EmulatorFolderDialogs emulatorFolder;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;

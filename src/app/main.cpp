@@ -1,29 +1,76 @@
 // KolvFE: one front end per user; a second start ends at once and touches nothing.
+#include "app/command_line.h"
 #include "app/font_warm_up.h"
 #include "qt_text/qt_text.h"
 #include "app/form_main.h"
+#include "platform/program_restart.h"
 #include "platform/qt_settings_store.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QFile>
 
-int main(int argc, char** argv)
+#include <cstdio>
+
+namespace {
+
+// --help, --version or a misuse: answered without a display, a lock or the settings.
+int answer(const kolv::CommandLine& line)
+{
+    switch (line.action) {
+    case kolv::CommandLineAction::Help:
+        std::fputs(kolv::helpText().c_str(), stdout);
+        return 0;
+    case kolv::CommandLineAction::Version:
+        std::fputs(kolv::versionText().c_str(), stdout);
+        return 0;
+    case kolv::CommandLineAction::Misuse:
+    case kolv::CommandLineAction::Run:
+        break;
+    }
+    std::fprintf(stderr, "kolvfe: %s\n%s", line.problem.c_str(), kolv::usageText().c_str());
+    return kolv::kMisuseExitCode;
+}
+
+struct Outcome {
+    int exitCode = 0;
+    bool restart = false;
+};
+
+Outcome runFrontEnd(int argc, char** argv)
 {
     kolv::SingleInstance instance;
     if (!instance.acquire())
-        return 0;
+        return {};
 
     // The background window hosts the emulator's X11 window in one native child widget; the
     // widgets around it must not become native windows too.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     kolv::app::FontWarmUp fonts;
     QApplication application(argc, argv);
+    // Lets the desktop match the window with the menu entry of the same name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOLVFE_APP_ID));
     kolv::QtSettingsStore settings;
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
     kolv::app::FormMain window(settings, ownFolder, clock, kolv::app::desktopServices());
     window.show();
-    return application.exec();
+    const int exitCode = application.exec();
+    return {exitCode, window.restartRequested()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const kolv::CommandLine line = kolv::parseCommandLine({argv + 1, argv + argc});
+    if (line.action != kolv::CommandLineAction::Run)
+        return answer(line);
+
+    const Outcome outcome = runFrontEnd(argc, argv);
+    // The lock is free again here, so the new process is not taken for a second start.
+    if (outcome.restart && !kolv::startProgramAgain(argv[0]))
+        std::fprintf(stderr, "kolvfe: could not start again\n");
+    return outcome.exitCode;
 }

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,13 @@ struct Recorder {
     std::function<void()> setupAction;
     // Starts the emulator for real (a script in the fixture) instead of recording only.
     std::function<void(const LaunchPlan&, bool)> realStart;
+
+    // The emulator folder question: the chooser gives these folders in turn, then cancels;
+    // the message about a folder without Kolv.exe gives these answers in turn.
+    std::deque<std::optional<std::string>> chosenFolders;
+    std::deque<MissingEmulatorAnswer> missingAnswers;
+    std::vector<std::string> chooserStarts;  // the start folder of each chooser shown
+    std::vector<std::string> missingShown;   // the missing file each message named
 };
 
 class FormMainFixture {
@@ -97,13 +106,32 @@ public:
         s.showBackground = [&r](QWidget*, const app::BackgroundRequest& request) {
             r.backgrounds.push_back(request);
         };
+        s.emulatorFolder.choose = [&r](QWidget*, const std::string& startFolder) {
+            r.chooserStarts.push_back(startFolder);
+            std::optional<std::string> folder;
+            if (!r.chosenFolders.empty()) {
+                folder = r.chosenFolders.front();
+                r.chosenFolders.pop_front();
+            }
+            return folder;
+        };
+        s.emulatorFolder.whenMissing = [&r](QWidget*, const std::string& exePath) {
+            r.missingShown.push_back(exePath);
+            EXPECT_FALSE(r.missingAnswers.empty()) << "no answer for " << exePath;
+            auto answer = MissingEmulatorAnswer::ChooseAgain;
+            if (!r.missingAnswers.empty()) {
+                answer = r.missingAnswers.front();
+                r.missingAnswers.pop_front();
+            }
+            return answer;
+        };
         s.launchWaitMs = launchWaitMs;
         return s;
     }
 
-    app::FormMain& open()
+    app::FormMain& open(const std::string& ownFolder = "/nonexistent-own-folder")
     {
-        window = std::make_unique<app::FormMain>(store, "/nonexistent-own-folder", m_clock, services());
+        window = std::make_unique<app::FormMain>(store, ownFolder, m_clock, services());
         return *window;
     }
 

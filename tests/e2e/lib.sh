@@ -79,6 +79,21 @@ wait_window() {
   return 1
 }
 
+# wait_shown REGEX [SECONDS]: as wait_window, for a window that is shown, not only created (a
+# dialog's owner exists before it is shown).
+wait_shown() {
+  local deadline=$((SECONDS + ${2:-10})) ids
+  while ((SECONDS < deadline)); do
+    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)
+    if [[ -n "$ids" ]]; then
+      head -n1 <<<"$ids"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # count_windows REGEX: how many windows have a matching name.
 count_windows() {
   { xdotool search --name "$1" 2>/dev/null || true; } | grep -c . || true

@@ -1,0 +1,33 @@
+#pragma once
+// The two dialogs that ask for the emulator folder: the folder chooser and the message when the
+// chosen folder holds no Kolv.exe. The main window reaches them through these functions, so
+// widget tests answer them without a dialog.
+
+#include "startup/emulator_folder_question.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace kolv::app {
+
+struct EmulatorFolderDialogs {
+    // The folder chooser, opened at startFolder (the user's home folder when it is empty);
+    // the chosen folder, or nothing on Cancel.
+    std::function<std::optional<std::string>(QWidget* owner, const std::string& startFolder)>
+        choose;
+    // Says that exePath does not exist and asks whether to choose again.
+    std::function<MissingEmulatorAnswer(QWidget* owner, const std::string& exePath)> whenMissing;
+};
+
+// The folder chooser's title.
+QString emulatorFolderPrompt();
+
+// The system's folder chooser and a message box.
+EmulatorFolderDialogs systemEmulatorFolderDialogs();
+
+}  // namespace kolv::app

@@ -1,0 +1,104 @@
+#include "startup/emulator_folder_question.h"
+
+#include "settings/settings_keys.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace kolv {
+namespace {
+
+using test::TempFolder;
+
+TEST(EmulatorFolderQuestion, AskedOnlyWhenNothingTellsTheFolder)
+{
+    enum class OwnExe { Absent, Empty, Present };
+    const struct {
+        const char* name;
+        const char* storedAppPath;  // nullptr: absent
+        OwnExe ownExe;
+        bool unknown;
+    } cases[] = {
+        {"empty store, own folder without Kolv.exe", nullptr, OwnExe::Absent, true},
+        {"empty store, an empty Kolv.exe is no emulator", nullptr, OwnExe::Empty, true},
+        {"empty store, program in the emulator folder", nullptr, OwnExe::Present, false},
+        {"stored folder, even one without Kolv.exe", "/no/such/folder", OwnExe::Absent, false},
+        {"stored empty text is a stored AppPath", "", OwnExe::Absent, false},
+    };
+    for (const auto& c : cases) {
+        TempFolder own;
+        if (c.ownExe == OwnExe::Empty)
+            own.write("Kolv.exe", "");
+        if (c.ownExe == OwnExe::Present)
+            own.write("Kolv.exe", "MZ");
+        MemorySettingsStore store;
+        if (c.storedAppPath)
+            writeSettingText(store, keys::AppPath, c.storedAppPath);
+        // The own folder comes without its final '/', as the program finds it.
+        const std::string ownFolder = own.path().substr(0, own.path().size() - 1);
+        EXPECT_EQ(emulatorFolderUnknown(store, ownFolder), c.unknown) << c.name;
+    }
+}
+
+// A question whose chooser gives the scripted folders in turn, then cancels.
+struct ScriptedQuestion {
+    std::deque<std::optional<std::string>> folders;
+    std::deque<MissingEmulatorAnswer> answers;
+    int choices = 0;
+    std::vector<std::string> missing;
+
+    EmulatorFolderQuestion question()
+    {
+        return {[this]() -> std::optional<std::string> {
+                    ++choices;
+                    if (folders.empty())
+                        return std::nullopt;
+                    auto folder = folders.front();
+                    folders.pop_front();
+                    return folder;
+                },
+                [this](const std::string& exePath) {
+                    missing.push_back(exePath);
+                    const auto answer = answers.front();
+                    answers.pop_front();
+                    return answer;
+                }};
+    }
+};
+
+TEST(EmulatorFolderQuestion, ChoosesUntilTheFolderHoldsTheEmulatorOrTheUserStops)
+{
+    TempFolder withExe;
+    withExe.write("Kolv.exe", "MZ");
+    TempFolder without;
+    const std::string good = withExe.path();
+    const std::string bad = without.path().substr(0, without.path().size() - 1);
+    using A = MissingEmulatorAnswer;
+    const struct {
+        const char* name;
+        std::deque<std::optional<std::string>> folders;
+        std::deque<A> answers;
+        std::optional<std::string> result;
+        int choices;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"folder with Kolv.exe", {good}, {}, good, 1, {}},
+        {"cancelled", {std::nullopt}, {}, std::nullopt, 1, {}},
+        {"without Kolv.exe, go on", {bad}, {A::GoOnWithout}, bad, 1, {bad + "/Kolv.exe"}},
+        {"without Kolv.exe, choose again", {bad, good}, {A::ChooseAgain}, good, 2,
+         {bad + "/Kolv.exe"}},
+        {"without Kolv.exe, then cancelled", {bad, std::nullopt}, {A::ChooseAgain}, std::nullopt,
+         2, {bad + "/Kolv.exe"}},
+    };
+    for (const auto& c : cases) {
+        ScriptedQuestion script{c.folders, c.answers, 0, {}};
+        EXPECT_EQ(askEmulatorFolder(script.question()), c.result) << c.name;
+        EXPECT_EQ(script.choices, c.choices) << c.name;
+        EXPECT_EQ(script.missing, c.missing) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace kolv
