@@ -174,6 +174,18 @@ bool isTemporaryFileName(std::string_view name)
            && name.find_first_not_of("0123456789", digits) == suffix;
 }
 
+std::string nearestExistingFolder(const std::string& path)
+{
+    if (unusable(path) || path.front() != '/')
+        return {};
+    fs::path folder(path);
+    if (folder.filename().empty() && folder.has_relative_path())
+        folder = folder.parent_path();  // a final '/' names the same folder
+    while (!isFolder(folder.string()) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder.string();
+}
+
 std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');

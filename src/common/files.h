@@ -48,6 +48,10 @@ std::optional<std::tm> modificationTimeLocal(const std::string& path);
 // Deletes a file; an absent file is no error. False only when a present file stays.
 bool removeFile(const std::string& path);
 
+// The folder path names when it exists, else its nearest existing parent folder ("/" at the
+// last); "" for an empty or relative path, which names no place to start from.
+std::string nearestExistingFolder(const std::string& path);
+
 // The folder of path including its final '/', or "" when path holds no '/'.
 std::string folderOf(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -150,12 +151,20 @@ void FormBezel::buildMenu()
 {
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("mnuMainOptions"));
+    // The three sizes are one choice, shown as such.
+    auto* sizes = new QActionGroup(m_menu);
+    sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int index = 0; index < kMenuItemCount; ++index) {
         const auto& item = kBezelMenu[static_cast<std::size_t>(index)];
-        auto* action = new QAction(eightBitText(item.text), m_menu);
+        const bool separator = index == kMenuSeparator;
+        // The table's "-" stands for the line itself, which some styles would label with it.
+        auto* action = new QAction(separator ? QString() : eightBitText(item.text), m_menu);
         action->setObjectName(QStringLiteral("mnuOptions_%1").arg(index));
-        action->setSeparator(index == kMenuSeparator);
-        action->setCheckable(item.action == BezelMenuAction::ChooseSize);
+        action->setSeparator(separator);
+        if (item.action == BezelMenuAction::ChooseSize) {
+            action->setCheckable(true);
+            sizes->addAction(action);
+        }
         connect(action, &QAction::triggered, this, [this, index] { clickMenuItem(index); });
         m_menu->addAction(action);
         m_items[static_cast<std::size_t>(index)] = action;

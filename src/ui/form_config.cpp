@@ -2,6 +2,7 @@
 #include "qt_text/qt_text.h"
 
 #include "config/core_settings_file.h"
+#include "common/files.h"
 #include "emulator/detection.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
@@ -22,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,12 +50,9 @@ QCheckBox* makeCheck(QWidget* parent, const QString& caption, const QString& nam
     return box;
 }
 
-QString systemFolderChooser(QWidget* owner, const QString& prompt)
+QString systemFolderChooser(QWidget* owner, const QString& prompt, const QString& start)
 {
-    // The chooser starts at the desktop, as no folder is given to start from.
-    return QFileDialog::getExistingDirectory(
-        owner, prompt, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(owner, prompt, start, QFileDialog::ShowDirsOnly);
 }
 
 }  // namespace
@@ -229,7 +226,8 @@ void FormConfig::refresh()
 
 QString FormConfig::BrowseFolder(const QString& prompt)
 {
-    return m_chooser ? m_chooser(this, prompt) : QString();
+    const QString start = fileNameText(nearestExistingFolder(m_values.romsDirectory()));
+    return m_chooser ? m_chooser(this, prompt, start) : QString();
 }
 
 void FormConfig::onReset()

@@ -27,9 +27,10 @@ class FormConfig final : public QDialog {
     Q_OBJECT
 
 public:
-    // Shows a folder chooser owned by owner with the prompt as its title; returns the chosen
-    // folder, or "" when the user cancels.
-    using FolderChooser = std::function<QString(QWidget* owner, const QString& prompt)>;
+    // Shows a folder chooser owned by owner with the prompt as its title, opened at start;
+    // returns the chosen folder, or "" when the user cancels.
+    using FolderChooser =
+        std::function<QString(QWidget* owner, const QString& prompt, const QString& start)>;
 
     // Loads at once: the start values, the kolv.cfg that context chooses and the two stored
     // switches. settings and clock must outlive the dialog; the clock dates the written file.
@@ -38,7 +39,8 @@ public:
 
     const CoreSettings& values() const { return m_values; }
 
-    // The folder chooser: the system's own unless replaced (tests replace it).
+    // The folder chooser, opened at the roms folder or its nearest existing parent: the
+    // system's own unless replaced (tests replace it).
     QString BrowseFolder(const QString& prompt);
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
 

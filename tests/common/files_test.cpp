@@ -41,6 +41,25 @@ TEST(FilePaths, OnlyAFolderIsAFolder)
         EXPECT_EQ(isFolder(emu / name), folder) << name;
 }
 
+TEST(FilePaths, TheNearestExistingFolderIsThePathOrAParent)
+{
+    TempFolder emu;
+    emu.makeFolder("roms");
+    emu.write("kolv.cfg", "x");
+    const std::string base = emu / "";
+    const std::pair<std::string, std::string> cases[] = {
+        {emu / "roms", emu / "roms"},
+        {emu / "roms/", emu / "roms"},
+        {emu / "roms/gone/deeper", emu / "roms"},
+        {emu / "kolv.cfg", base.substr(0, base.size() - 1)},  // a file is no folder
+        {"/", "/"},
+        {"relative/roms", ""},
+        {"", ""},
+    };
+    for (const auto& [path, nearest] : cases)
+        EXPECT_EQ(nearestExistingFolder(path), nearest) << path;
+}
+
 TEST(FilePaths, ANulByteNamesNoFile)
 {
     TempFolder emu;

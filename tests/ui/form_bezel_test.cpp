@@ -225,6 +225,10 @@ TEST(FormBezel, RightClickShowsTheMenuAndItsItemsChooseSizes)
     bezel.item(2)->trigger();
     EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(settings.read("BG", "Size", ""), "2");
+    bezel.item(2)->trigger();
+    EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{true, false, false}))
+        << "the sizes are one choice: choosing the chosen one again keeps it";
+    EXPECT_TRUE(bezel.item(1)->text().isEmpty()) << "a separator shows no label";
 
     const auto writes = settings.writeLog().size();
     bezel.form->clickMenuItem(1);

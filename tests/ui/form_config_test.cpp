@@ -322,20 +322,28 @@ TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
 {
     const TempFolder folder;
     OpenDialog open(folder, "0.5");
+    const std::string emulatorFolder = folder.path().substr(0, folder.path().size() - 1);
     QString prompt;
-    QString answer = QStringLiteral("/media/Arcade Roms");
-    open.dialog.setFolderChooser([&](QWidget* owner, const QString& text) {
+    QString start;
+    const QString chosen = QString::fromStdString(folder / "Arcade Roms/2004");
+    QString answer = chosen;
+    open.dialog.setFolderChooser([&](QWidget* owner, const QString& text, const QString& at) {
         EXPECT_EQ(owner, &open.dialog);
         prompt = text;
+        start = at;
         return answer;
     });
     open.click("Command3");
     EXPECT_EQ(prompt, QStringLiteral("Select the desired folder:"));
-    EXPECT_EQ(open.path()->text(), answer);
+    EXPECT_EQ(open.path()->text(), chosen);
+    // The chooser opens at the roms folder, or at its nearest parent that exists.
+    EXPECT_EQ(start.toStdString(), emulatorFolder) << "the roms folder does not exist yet";
 
+    folder.makeFolder("Arcade Roms");
     answer.clear();
     open.click("Command3");
-    EXPECT_EQ(open.path()->text(), QStringLiteral("/media/Arcade Roms"));
+    EXPECT_EQ(open.path()->text(), chosen) << "a cancelled chooser changes nothing";
+    EXPECT_EQ(start.toStdString(), folder / "Arcade Roms");
 }
 
 // A roms folder is a file-system name: typed or chosen, kolv.cfg gets the bytes the file system
@@ -349,7 +357,8 @@ TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
         const TempFolder folder;
         OpenDialog open(folder, "1.02");
         if (chosen) {
-            open.dialog.setFolderChooser([&](QWidget*, const QString&) { return jose; });
+            open.dialog.setFolderChooser(
+                [&](QWidget*, const QString&, const QString&) { return jose; });
             open.click("Command3");
         } else {
             open.path()->setFocus(Qt::OtherFocusReason);
