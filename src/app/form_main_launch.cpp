@@ -40,7 +40,8 @@ void FormMain::onLaunchWaitOver()
 {
     m_inputBlocker.reset();
     if (const auto message = outputErrorMessage(m_pendingOutput))
-        m_services.message(this, eightBitText(*message), formMainCaption());
+        // The output names files and folders: it reads as the system decodes file names.
+        m_services.message(this, fileNameText(*message), formMainCaption());
     afterLaunch();
 }
 

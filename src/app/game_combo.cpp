@@ -2,10 +2,13 @@
 
 #include "qt_text/qt_text.h"
 #include "catalogue/type_ahead.h"
+#include "ui/dialog_kit.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -48,10 +51,23 @@ std::string GameCombo::gameLine() const
 
 void GameCombo::showPopup()
 {
-    // As many entries as fit in the opened list's height.
-    const int rowHeight = std::max(1, view()->sizeHintForRow(0));
-    setMaxVisibleItems(std::max(1, kOpenedListHeight / rowHeight));
+    ui::limitOpenedList(this, kOpenedListHeight);
     QComboBox::showPopup();
+}
+
+void GameCombo::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect textArea =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QString elided = fontMetrics().elidedText(option.currentText, Qt::ElideRight,
+                                                    textArea.width());
+    setToolTip(elided == option.currentText ? QString() : option.currentText);
+    option.currentText = elided;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void GameCombo::keyPressEvent(QKeyEvent* event)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A title too long for the box ends in "…", and the box's tool tip gives it whole.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<std::string> m_games;

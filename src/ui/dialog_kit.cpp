@@ -1,6 +1,7 @@
 #include "ui/dialog_kit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+
+#include <algorithm>
 
 namespace kolv::ui {
 namespace {
@@ -132,6 +135,15 @@ void makeNumberBox(QLineEdit* box, NumberBoxTyping typing)
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     selectAllOnFocus(box);
     box->installEventFilter(new NumberBoxFilter(box, typing));
+}
+
+void limitOpenedList(QComboBox* list, int height)
+{
+    // Some styles open the list over the whole screen and ignore the row limit; the list
+    // drops down below the box instead, where the limit holds.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    const int rowHeight = std::max(1, list->view()->sizeHintForRow(0));
+    list->setMaxVisibleItems(std::max(1, height / rowHeight));
 }
 
 Binder::Binder(QObject* context, std::function<void()> refresh)

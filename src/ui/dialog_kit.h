@@ -53,6 +53,11 @@ void showText(QLineEdit* box, const QString& text);
 // offers the grey state: once the box leaves it, a click ticks or clears.
 void showState(QCheckBox* box, TriState state);
 
+// An opened list at most height pixels high (logical pixels, so it grows with the screen's
+// scale), in every style: as many rows as fit, the rest reached by scrolling. Call it again
+// when the entries change.
+void limitOpenedList(QComboBox* list, int height);
+
 // Blocks the signals of every given object for its own lifetime.
 class SignalBlockers {
 public:

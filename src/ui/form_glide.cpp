@@ -29,6 +29,9 @@ constexpr std::array<const char*, 8> kCheckCaptions = {
     "Resolution:",     "Filtering:",           "Show FPS",           "Frame Skipping",
     "Frame Limitation", "Frame Rate Detection", "Frame Rate Manual:", "Off Screen Drawing:"};
 
+// The toggle-key lists hold about a hundred keys; opened, they show as many as 300 pixels hold.
+constexpr int kOpenedListHeight = 300;
+
 // The grid row of each feature; the toggle-key lists stand on the rows of the features they
 // toggle, in GlideToggle order.
 constexpr std::array<int, kGlideToggleCount> kToggleRows = {1, 2, 3, 4, 5};
@@ -96,8 +99,10 @@ void FormGlide::FillToggleKeys()
 {
     for (const ToggleKey& key : toggleKeys())
         AddToggleKey(eightBitText(key.name), key.code);
-    for (QComboBox* list : m_keys)
+    for (QComboBox* list : m_keys) {
         list->setCurrentIndex(0);
+        limitOpenedList(list, kOpenedListHeight);
+    }
 }
 
 void FormGlide::AddToggleKey(const QString& name, int code)
