@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -144,6 +145,40 @@ void limitOpenedList(QComboBox* list, int height)
     list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     const int rowHeight = std::max(1, list->view()->sizeHintForRow(0));
     list->setMaxVisibleItems(std::max(1, height / rowHeight));
+}
+
+void setTabOrderByScreen(QWidget& window)
+{
+    if (QLayout* layout = window.layout())
+        layout->activate();
+    QList<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(&window)
+            && !child->focusProxy())
+            controls.append(child);
+    }
+    const auto place = [&window](const QWidget* control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        return place(a).top() < place(b).top();
+    });
+    // A row holds the controls whose middle lies within the first control's height.
+    QList<QWidget*> order;
+    for (qsizetype start = 0; start < controls.size();) {
+        const QRect first = place(controls[start]);
+        qsizetype end = start + 1;
+        while (end < controls.size() && place(controls[end]).center().y() <= first.bottom())
+            ++end;
+        QList<QWidget*> row = controls.mid(start, end - start);
+        std::stable_sort(row.begin(), row.end(), [&](const QWidget* a, const QWidget* b) {
+            return place(a).left() < place(b).left();
+        });
+        order.append(row);
+        start = end;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 Binder::Binder(QObject* context, std::function<void()> refresh)

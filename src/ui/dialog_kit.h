@@ -58,6 +58,10 @@ void showState(QCheckBox* box, TriState state);
 // when the entries change.
 void limitOpenedList(QComboBox* list, int height);
 
+// Tab visits the window's controls as they stand on the screen: row by row from the top, each
+// row from the left. Call it once the controls have their places (after the layout is set).
+void setTabOrderByScreen(QWidget& window);
+
 // Blocks the signals of every given object for its own lifetime.
 class SignalBlockers {
 public:

@@ -165,26 +165,7 @@ void FormConfig::placeControls()
     column->addWidget(m_listAvailable);
     addRuleAndButtons(*column, this, {m_reset}, {m_accept, m_cancel});
     column->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder();
-}
-
-// Down the sound column, down the processor column, then the roms directory and the buttons;
-// each number box follows its mark.
-void FormConfig::setTabOrder()
-{
-    QList<QWidget*> order;
-    for (std::size_t i = 0; i < m_check.size(); ++i) {
-        order.append(m_check[i]);
-        if (static_cast<CoreCheck>(i) == CoreCheck::FastRamLookup)
-            order.append(m_trainer);
-        const auto number = std::find_if(kCoreNumbers.begin(), kCoreNumbers.end(),
-                                          [i](CoreNumber n) { return static_cast<std::size_t>(n) == i; });
-        if (number != kCoreNumbers.end())
-            order.append(m_number[static_cast<std::size_t>(number - kCoreNumbers.begin())]);
-    }
-    order.append({m_path, m_browse, m_listAvailable, m_reset, m_accept, m_cancel});
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    setTabOrderByScreen(*this);
 }
 
 void FormConfig::connectControls()

@@ -48,7 +48,6 @@ private:
     void buildControls();
     void buildMenu();
     void placeControls();
-    void setTabOrder();
     void connectControls();
     void refresh();
     void onReset();

@@ -55,6 +55,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
         box->setToolTip(QStringLiteral("Auto Fire"));
     m_settings = ControllerSettings::load(m_context);
     refresh();
+    setTabOrderByScreen(*this);
     connectControls();
     connectCombosPage();
 }

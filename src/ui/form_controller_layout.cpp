@@ -103,6 +103,8 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name, QRect place, const QC
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
+    // Combo texts hold no tabs: Tab moves on, as in every other control.
+    box->setTabChangesFocus(true);
     colour(box, background);
     return box;
 }

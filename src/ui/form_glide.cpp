@@ -65,6 +65,8 @@ FormGlide::FormGlide(const GameContext& context, const Clock& clock, QWidget* pa
     placeControls();
     m_settings = GlideSettings::load(m_context);
     refresh();
+    // After the file is read: it decides whether the off-screen drawing row is there.
+    setTabOrderByScreen(*this);
     connectControls();
 }
 

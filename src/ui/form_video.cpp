@@ -60,6 +60,7 @@ FormVideo::FormVideo(const GameContext& context, const Clock& clock, QWidget* pa
     placeControls();
     m_settings = RendererSettings::load(m_context);
     refresh();
+    setTabOrderByScreen(*this);
     connectControls();
 }
 
