@@ -7,6 +7,7 @@
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "emulator/emulator_facts.h"
+#include "ui/button_faces.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Pl
 {
     auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place);
     button->setCheckable(true);
+    ui::showPressedWhenOn(button);
     return button;
 }
 
@@ -73,6 +75,7 @@ SwitchButton* switchButton(QWidget* parent, const char* name, const char* captio
     button->setToolTip(QLatin1String(tip));
     setColours(button, QPalette::ButtonText, button->palette().color(QPalette::ButtonText),
                Qt::white);
+    ui::showPressedWhenOn(button);
     return button;
 }
 
