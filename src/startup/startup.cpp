@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
@@ -104,7 +105,7 @@ std::string_view pluginFileName(RendererOption option)
 bool selectRendererPlugin(const std::string& appPath, RendererOption option)
 {
     const std::string plugin = appPath + std::string(pluginFileName(option));
-    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer));
+    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer), kPluginFileLimit);
 }
 
 StartupState startUp(SettingsStore& settings, const std::string& ownFolder,

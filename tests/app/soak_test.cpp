@@ -330,7 +330,7 @@ TEST(Soak, LaunchesOfAnEmulatorThatEndsAtOnce)
     ASSERT_TRUE(FileExists(standin)) << "kolv-standin is built next to this program: " << standin;
     const int launches = std::max(1, soakRounds() / kLaunchesPerRound);
     FormMainFixture f;
-    ASSERT_TRUE(copyFileAtomic(standin, f.emu / "Kolv.exe"));
+    ASSERT_TRUE(copyFileAtomic(standin, f.emu / "Kolv.exe", kPluginFileLimit));
     fs::permissions(f.emu / "Kolv.exe", fs::perms::owner_exec, fs::perm_options::add);
     const std::string record = f.emu / "arguments";
     const ScopedVariable exitAtOnce("KOLV_STANDIN_EXIT_AFTER_MS", "0");
