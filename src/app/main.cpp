@@ -2,7 +2,7 @@
 #include "app/font_warm_up.h"
 #include "qt_text/qt_text.h"
 #include "app/form_main.h"
-#include "platform/qt_settings_store.h"
+#include "platform/user_settings.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
@@ -19,11 +19,13 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     kolv::app::FontWarmUp fonts;
     QApplication application(argc, argv);
-    kolv::QtSettingsStore settings;
+    const kolv::UserSettings settings = kolv::openUserSettings();
+    if (!settings.note.empty())
+        qWarning("%s", settings.note.c_str());
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
-    kolv::app::FormMain window(settings, ownFolder, clock, kolv::app::desktopServices());
+    kolv::app::FormMain window(*settings.store, ownFolder, clock, kolv::app::desktopServices());
     window.show();
     return application.exec();
 }

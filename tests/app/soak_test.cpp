@@ -8,6 +8,7 @@
 #include "form_main_fixture.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "platform/emulator_process.h"
 
 #include <QElapsedTimer>
