@@ -41,6 +41,12 @@ void FormMain::onLaunchWaitOver()
     m_inputBlocker.reset();
     if (const auto message = outputErrorMessage(m_pendingOutput))
         m_services.message(this, eightBitText(*message), formMainCaption());
+    else if (outputBlocked(m_pendingOutput))
+        m_services.message(this,
+                           QStringLiteral("The emulator's output cannot be written: '")
+                               + fileNameText(m_pendingOutput)
+                               + QStringLiteral("' is not a file."),
+                           formMainCaption());
     afterLaunch();
 }
 
