@@ -146,6 +146,7 @@ private:
     QAction* m_mnuOptionBezel = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
+    QAction* m_mnuShowLog = nullptr;
 };
 
 // The window's caption, also the title of the output check's message.

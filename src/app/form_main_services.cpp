@@ -63,4 +63,20 @@ FormMainServices desktopServices()
     return services;
 }
 
+FormMainServices desktopServices(const RunLog& log)
+{
+    FormMainServices services = desktopServices();
+    services.startEmulator = [log](const LaunchPlan& plan, bool collectOutput) {
+        std::string command = "launch: " + plan.exePath;
+        for (const auto& argument : plan.arguments)
+            command += " [" + argument + "]";
+        log.line(command + " in " + plan.workingFolder);
+        const StartOutcome outcome = kolv::startEmulator(plan, collectOutput);
+        if (!outcome.started)
+            log.line("launch failed: " + outcome.error.toStdString());
+    };
+    services.showLog = [log] { kolv::openFile(log.path()); };
+    return services;
+}
+
 }  // namespace kolv::app

@@ -5,6 +5,7 @@
 // put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
 
 #include "common/clock.h"
+#include "common/run_log.h"
 #include "config/file_set.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_store.h"
@@ -51,6 +52,8 @@ struct FormMainServices {
     DialogOpener openGlide;         // "&Video Setup..." with Glide
     DialogOpener openController;    // "&Controller Setup..."
     std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
+    // Opens the program's log (Help > "Show Log"); the command is hidden without it.
+    std::function<void()> showLog;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;
@@ -58,5 +61,7 @@ struct FormMainServices {
 
 // The real ones: message boxes, the desktop, the emulator process and the dialogs.
 FormMainServices desktopServices();
+// The same, with each launch written to the run's log and Help > "Show Log" opening it.
+FormMainServices desktopServices(const RunLog& log);
 
 }  // namespace kolv::app

@@ -3,6 +3,7 @@
 #include "qt_text/qt_text.h"
 #include "app/form_main.h"
 #include "platform/user_settings.h"
+#include "platform/run_log_path.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
@@ -19,13 +20,16 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     kolv::app::FontWarmUp fonts;
     QApplication application(argc, argv);
+    const kolv::RunLog log(kolv::runLogPath());
+    log.startRun();
+    log.line("KolvFE started from " + kolv::fileNameBytes(QCoreApplication::applicationFilePath()));
     const kolv::UserSettings settings = kolv::openUserSettings();
     if (!settings.note.empty())
-        qWarning("%s", settings.note.c_str());
+        log.line(settings.note);
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
-    kolv::app::FormMain window(*settings.store, ownFolder, clock, kolv::app::desktopServices());
+    kolv::app::FormMain window(*settings.store, ownFolder, clock, kolv::app::desktopServices(log));
     window.show();
     return application.exec();
 }
