@@ -23,10 +23,6 @@
 #include <fstream>
 #include <sstream>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #if defined(__SANITIZE_ADDRESS__)
 #define KOLV_SOAK_ASAN 1
 #elif defined(__has_feature)
@@ -58,13 +54,10 @@ int soakRounds()
     return rounds > 0 ? rounds : kDefaultRounds;
 }
 
-// Bytes of this process in memory, after the allocator gave back what it holds unused, so
-// that two measurements compare what is alive rather than where the heap ended.
+// Bytes of this process in memory as the system counts them, with no help from the allocator
+// (no trimming): what a user of the program would see.
 std::size_t residentBytes()
 {
-#if defined(__GLIBC__) && !defined(KOLV_SOAK_ASAN)
-    malloc_trim(0);
-#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0;
     std::size_t resident = 0;
