@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -191,6 +192,7 @@ void FormMain::onGameSelected()
 
 void FormMain::startSlideshowTimer()
 {
+    m_tmrImages->setInterval(m_slidePacing.intervalForNewTurn(m_tmrImages->interval()));
     // An interval of 0 keeps the timer from ticking (a Qt timer of 0 would fire constantly).
     if (m_tmrImages->interval() > 0)
         m_tmrImages->start();
@@ -200,8 +202,13 @@ void FormMain::startSlideshowTimer()
 
 void FormMain::onSlideshowTick()
 {
+    QElapsedTimer decoding;
+    decoding.start();
     if (const auto path = m_slideshow.tick())
         m_screenshot->load(*path);
+    const int next = m_slidePacing.intervalAfterTick(m_tmrImages->interval(), decoding.elapsed());
+    if (next != m_tmrImages->interval())
+        m_tmrImages->setInterval(next);
 }
 
 void FormMain::setClientHeight(bool hasPicture)

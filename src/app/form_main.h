@@ -4,6 +4,7 @@
 // Constructing it runs the start-up; closing it stores its state.
 
 #include "app/form_main_services.h"
+#include "app/slide_pacing.h"
 #include "catalogue/game_list.h"
 #include "common/case_insensitive.h"
 #include "common/clock.h"
@@ -141,6 +142,7 @@ private:
     SwitchButton* m_chkClose = nullptr;
     ScreenshotView* m_screenshot = nullptr;
     QTimer* m_tmrImages = nullptr;
+    SlidePacing m_slidePacing;
 
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuFileOutput = nullptr;
@@ -157,6 +159,7 @@ private:
     QAction* m_mnuOptionBezel = nullptr;
     QMenu* m_mnuHelp = nullptr;
     QAction* m_mnuAbout = nullptr;
+    QAction* m_mnuShowLog = nullptr;
 };
 
 // The window's caption, also the title of the output check's message.

@@ -42,6 +42,12 @@ void FormMain::onLaunchWaitOver()
     if (const auto message = outputErrorMessage(m_pendingOutput))
         // The output names files and folders: it reads as the system decodes file names.
         m_services.message(this, fileNameText(*message), formMainCaption());
+    else if (outputBlocked(m_pendingOutput))
+        m_services.message(this,
+                           QStringLiteral("The emulator's output cannot be written: '")
+                               + fileNameText(m_pendingOutput)
+                               + QStringLiteral("' is not a file."),
+                           formMainCaption());
     afterLaunch();
 }
 

@@ -193,6 +193,8 @@ void FormMain::buildMenus()
     m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     m_mnuAbout = command(m_mnuHelp, "mnuAbout", "&About Kolv...", QKeySequence(Qt::Key_F1));
+    m_mnuShowLog = command(m_mnuHelp, "mnuShowLog", "Show &Log");
+    m_mnuShowLog->setVisible(static_cast<bool>(m_services.showLog));
 }
 
 void FormMain::connectControls()
@@ -221,6 +223,10 @@ void FormMain::connectControls()
     connect(m_mnuOptionsSetup, &QAction::triggered, this, &FormMain::onSetup);
     connect(m_mnuOptionBezel, &QAction::triggered, this, &FormMain::onBackgroundToggled);
     connect(m_mnuAbout, &QAction::triggered, this, &FormMain::onAbout);
+    connect(m_mnuShowLog, &QAction::triggered, this, [this] {
+        if (m_services.showLog)
+            m_services.showLog();
+    });
 }
 
 }  // namespace kolv::app

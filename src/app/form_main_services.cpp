@@ -1,5 +1,6 @@
 #include "app/form_main_services.h"
 
+#include "app/screenful_message.h"
 #include "platform/desktop_services.h"
 #include "platform/emulator_process.h"
 #include "ui/form_bezel.h"
@@ -8,20 +9,8 @@
 #include "ui/form_glide.h"
 #include "ui/form_video.h"
 
-#include <QMessageBox>
-
 namespace kolv::app {
 namespace {
-
-void showInformation(QWidget* owner, const QString& text, const QString& title)
-{
-    QMessageBox box(QMessageBox::Information, title,
-                    QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                    QMessageBox::Ok, owner);
-    // The emulator's output is shown as it is, never interpreted as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 void openCoreSettings(QWidget* owner, const DialogRequest& request)
 {
@@ -59,7 +48,7 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
 FormMainServices desktopServices()
 {
     FormMainServices services;
-    services.message = showInformation;
+    services.message = showScreenfulInformation;
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
     services.openFile = [](const std::string& path) { return kolv::openFile(path); };
     services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {
@@ -72,6 +61,22 @@ FormMainServices desktopServices()
     services.openController = openController;
     services.showBackground = showBackground;
     services.emulatorFolder = systemEmulatorFolderDialogs();
+    return services;
+}
+
+FormMainServices desktopServices(const RunLog& log)
+{
+    FormMainServices services = desktopServices();
+    services.startEmulator = [log](const LaunchPlan& plan, bool collectOutput) {
+        std::string command = "launch: " + plan.exePath;
+        for (const auto& argument : plan.arguments)
+            command += " [" + argument + "]";
+        log.line(command + " in " + plan.workingFolder);
+        const StartOutcome outcome = kolv::startEmulator(plan, collectOutput);
+        if (!outcome.started)
+            log.line("launch failed: " + outcome.error.toStdString());
+    };
+    services.showLog = [log] { kolv::openFile(log.path()); };
     return services;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/emulator_folder_dialogs.h"
 #include "common/clock.h"
+#include "common/run_log.h"
 #include "config/file_set.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_store.h"
@@ -54,6 +55,8 @@ struct FormMainServices {
     std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
     // The first run's question for the emulator folder and "Emulator Folder...".
     EmulatorFolderDialogs emulatorFolder;
+    // Opens the program's log (Help > "Show Log"); the command is hidden without it.
+    std::function<void()> showLog;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;
@@ -61,5 +64,7 @@ struct FormMainServices {
 
 // The real ones: message boxes, the desktop, the emulator process and the dialogs.
 FormMainServices desktopServices();
+// The same, with each launch written to the run's log and Help > "Show Log" opening it.
+FormMainServices desktopServices(const RunLog& log);
 
 }  // namespace kolv::app

@@ -4,7 +4,8 @@
 #include "qt_text/qt_text.h"
 #include "app/form_main.h"
 #include "platform/program_restart.h"
-#include "platform/qt_settings_store.h"
+#include "platform/run_log_path.h"
+#include "platform/user_settings.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
@@ -50,11 +51,16 @@ Outcome runFrontEnd(int argc, char** argv)
     QApplication application(argc, argv);
     // Lets the desktop match the window with the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVFE_APP_ID));
-    kolv::QtSettingsStore settings;
+    const kolv::RunLog log(kolv::runLogPath());
+    log.startRun();
+    log.line("KolvFE started from " + kolv::fileNameBytes(QCoreApplication::applicationFilePath()));
+    const kolv::UserSettings settings = kolv::openUserSettings();
+    if (!settings.note.empty())
+        log.line(settings.note);
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
-    kolv::app::FormMain window(settings, ownFolder, clock, kolv::app::desktopServices());
+    kolv::app::FormMain window(*settings.store, ownFolder, clock, kolv::app::desktopServices(log));
     window.show();
     const int exitCode = application.exec();
     return {exitCode, window.restartRequested()};

@@ -1,8 +1,7 @@
 #include "app/screenshot_view.h"
 
-#include "qt_text/qt_text.h"
+#include "platform/picture_file.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,16 +11,8 @@ ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent) {}
 
 bool ScreenshotView::load(const std::string& path)
 {
-    QImageReader reader(fileNameText(path));
-    // The content decides: a screenshot named .jpg may well be a GIF or a BMP.
-    reader.setDecideFormatFromContent(true);
     // Stretched to the area anyway: decoding at the area's size loses nothing that shows.
-    const QSize area = size() * devicePixelRatioF();
-    const QSize full = reader.size();
-    if (full.isValid() && !area.isEmpty()
-        && (full.width() > 2 * area.width() || full.height() > 2 * area.height()))
-        reader.setScaledSize(area);
-    QImage picture = reader.read();
+    QImage picture = readPicture(path, size() * devicePixelRatioF());
     if (picture.isNull())
         return false;
     m_picture = std::move(picture);

@@ -1,5 +1,7 @@
 #include "catalogue/text_lines.h"
 
+#include "common/regular_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -81,19 +83,18 @@ bool LineSplitter::finish(const LineHandler& onLine)
 
 bool forEachLineOfFile(const std::string& path, const LineHandler& onLine)
 {
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    RegularFile file(path, kConfigFileLimit);
+    if (!file.isOpen())
         return false;
     LineSplitter splitter;
     std::string buffer(64 * 1024, '\0');
-    for (;;) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get());
-        if (got == 0)
+    // The bound holds for a file that grows while it is read, too.
+    for (std::uintmax_t total = 0; total <= kConfigFileLimit;) {
+        const long got = file.read(buffer.data(), buffer.size());
+        if (got <= 0)
             break;
-        if (!splitter.feed(std::string_view(buffer.data(), got), onLine))
+        total += static_cast<std::uintmax_t>(got);
+        if (!splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)), onLine))
             return true;
     }
     splitter.finish(onLine);

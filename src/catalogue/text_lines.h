@@ -44,7 +44,8 @@ private:
 };
 
 // Reads the file and hands its lines to onLine until the end or until onLine returns false.
-// False when the file cannot be opened.
+// False when the file cannot be opened, is not a regular file or is larger than the
+// configuration files' bound (a game list is a few KB); nothing is handed on then.
 bool forEachLineOfFile(const std::string& path, const LineHandler& onLine);
 
 }  // namespace kolv

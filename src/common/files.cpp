@@ -1,13 +1,18 @@
 #include "common/files.h"
 
+#include "common/regular_file.h"
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <system_error>
 
+#include <cerrno>
+
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 namespace kolv {
@@ -60,6 +65,75 @@ bool unusable(const std::string& path)
     return path.empty() || path.find('\0') != std::string::npos;
 }
 
+// The file a write to path replaces: path itself, or, when path is a symbolic link (or a chain
+// of them), the file it names, as an editor writes through a link. A link that names nothing
+// yet gives the path it names, so the write creates that file.
+std::string linkTarget(const std::string& path)
+{
+    constexpr int kMostLinks = 40;  // the system's own limit on a chain
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error)))
+            return current;
+        const fs::path named = fs::read_symlink(current, error);
+        if (error)
+            return current;
+        current = named.is_absolute() ? named.string() : folderOf(current) + named.string();
+    }
+    return path;  // a loop: the rename then replaces the link itself
+}
+
+// A complete temporary file becomes target, keeping an existing target's permissions; an
+// incomplete one, or one that cannot be renamed, is removed.
+bool renameOver(const std::string& tempPath, const std::string& target, bool complete)
+{
+    std::error_code error;
+    if (complete) {
+        keepPermissionsOf(target, tempPath);
+        fs::rename(tempPath, target, error);
+        if (!error)
+            return true;
+    }
+    fs::remove(tempPath, error);
+    return false;
+}
+
+// The copy where copy_file_range cannot serve (between some file systems): sendfile, which also
+// stays inside the kernel.
+bool sendWithinKernel(int from, int to, std::uintmax_t total, std::uintmax_t maxBytes)
+{
+    for (;;) {
+        const ssize_t moved = ::sendfile(to, from, nullptr, 1 << 20);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            return moved == 0;
+        total += static_cast<std::uintmax_t>(moved);
+        if (total > maxBytes)
+            return false;
+    }
+}
+
+// Copies the whole of from into to inside the kernel, never through the program's memory;
+// false when more than maxBytes come (the source grew) or a call fails.
+bool copyWithinKernel(int from, int to, std::uintmax_t maxBytes)
+{
+    std::uintmax_t total = 0;
+    for (;;) {
+        const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, 1 << 20, 0);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved < 0)
+            return sendWithinKernel(from, to, total, maxBytes);
+        if (moved == 0)
+            return true;
+        total += static_cast<std::uintmax_t>(moved);
+        if (total > maxBytes)
+            return false;
+    }
+}
+
 }  // namespace
 
 std::optional<std::uintmax_t> fileLength(const std::string& path)
@@ -87,15 +161,16 @@ bool isFolder(const std::string& path)
 
 std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
 {
-    if (!FileExists(path))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    RegularFile file(path, UINTMAX_MAX);
+    if (!file.isOpen())
         return {};
     std::string bytes;
     char buffer[65536];
-    while (bytes.size() < maxBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
-        const auto wanted = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(in.gcount()),
+    while (bytes.size() < maxBytes) {
+        const long got = file.read(buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        const auto wanted = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(got),
                                                      maxBytes - bytes.size());
         bytes.append(buffer, static_cast<std::size_t>(wanted));
     }
@@ -106,37 +181,30 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes)
 {
     if (unusable(path))
         return false;
+    const std::string target = linkTarget(path);
     std::string tempPath;
-    FileHandle file = createTemporaryBeside(path, tempPath);
+    FileHandle file = createTemporaryBeside(target, tempPath);
     if (!file)
         return false;
     const bool written = writeAll(file.get(), bytes);
     const bool closed = std::fclose(file.release()) == 0;
-    std::error_code error;
-    if (written && closed) {
-        keepPermissionsOf(path, tempPath);
-        fs::rename(tempPath, path, error);
-        if (!error)
-            return true;
-    }
-    fs::remove(tempPath, error);
-    return false;
+    return renameOver(tempPath, target, written && closed);
 }
 
-bool copyFileAtomic(const std::string& from, const std::string& to)
+bool copyFileAtomic(const std::string& from, const std::string& to, std::uintmax_t maxBytes)
 {
-    const auto length = fileLength(from);
-    if (!length)
+    RegularFile source(from, maxBytes);
+    if (!source.isOpen() || unusable(to))
         return false;
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
+    const std::string target = linkTarget(to);
+    std::string tempPath;
+    FileHandle file = createTemporaryBeside(target, tempPath);
+    if (!file)
         return false;
-    std::string bytes(static_cast<std::size_t>(*length), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return false;
-    return writeFileAtomic(to, bytes);
+    const bool copied = copyWithinKernel(source.descriptor(), ::fileno(file.get()), maxBytes)
+                        && ::fdatasync(::fileno(file.get())) == 0;
+    const bool closed = std::fclose(file.release()) == 0;
+    return renameOver(tempPath, target, copied && closed);
 }
 
 std::optional<std::tm> modificationTimeLocal(const std::string& path)

@@ -20,8 +20,9 @@ bool FileExists(const std::string& path);
 // True when path names a folder (symbolic links followed).
 bool isFolder(const std::string& path);
 
-// The whole file as bytes, at most maxBytes of them; empty when the file does not exist
-// (FileExists) or cannot be read.
+// The whole file as bytes, at most maxBytes of them; empty when the file is not a regular file
+// or cannot be read. Never blocks on a FIFO or device. Readers of the emulator folder's files
+// use readRegularFile (common/regular_file.h), which refuses a file over its bound instead.
 std::string ReadWholeFile(const std::string& path,
                           std::uintmax_t maxBytes = UINTMAX_MAX);
 
@@ -33,14 +34,16 @@ bool isTemporaryFileName(std::string_view name);
 
 // Replaces (or creates) the file at path with exactly these bytes. The bytes go to a temporary
 // file in the same folder that is renamed over the target, so the target is always either the
-// old or the new file; an existing target's permissions are kept, a symbolic link at the target
-// is replaced rather than followed. Returns false, leaving the target as it was and no
-// temporary file behind, when anything fails.
+// old or the new file; an existing target's permissions are kept. When path is a symbolic link
+// the file it names is replaced (the temporary file beside that file) and the link stays.
+// Returns false, leaving the target as it was and no temporary file behind, when anything
+// fails.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
-// Copies from over to with the same guarantee as writeFileAtomic. False when from cannot be
-// read or to cannot be written.
-bool copyFileAtomic(const std::string& from, const std::string& to);
+// Copies from over to with the same guarantee as writeFileAtomic, inside the kernel (never
+// through memory). False when from is not a regular file of at most maxBytes, or to cannot be
+// written.
+bool copyFileAtomic(const std::string& from, const std::string& to, std::uintmax_t maxBytes);
 
 // The file's last-write time in local time, whole seconds; nothing when it cannot be read.
 std::optional<std::tm> modificationTimeLocal(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "emulator/detection.h"
 #include "input/layouts.h"
 
@@ -55,11 +56,9 @@ ControllerSettings ControllerSettings::load(const GameContext& context)
 {
     const std::string path = chosenFilePath(context, ConfigFile::Controller);
     std::optional<std::string> text;
-    if (FileExists(path)) {
-        text = ReadWholeFile(path);
-        if (text->empty())
-            text.reset();  // present but unreadable: nothing is read
-    }
+    // Absent, empty, not a regular file or far too large: nothing is read.
+    if (auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
+        text = std::move(read.bytes);
     ControllerSettings settings;
     settings.readText(text ? std::optional<std::string_view>(*text) : std::nullopt,
                       ControllerPluginFacts::of(context.appPath));

@@ -1,6 +1,7 @@
 #include "config/core_settings_file.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "config/core_settings_format.h"
 #include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
@@ -36,8 +37,9 @@ CoreSettings CoreSettings::load(const GameContext& context, std::string kolvVer,
 {
     CoreSettings values(context.appPath, std::move(kolvVer));
     const std::string path = chosenFilePath(context, ConfigFile::Core);
-    if (FileExists(path))
-        values.readText(ReadWholeFile(path));
+    // A file that is not a regular file, or is far larger than any real one, reads as absent.
+    if (const auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
+        values.readText(read.bytes);
     readCoreSwitches(settings, values);
     return values;
 }

@@ -7,6 +7,7 @@
 #include "emulator/emulator_facts.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "input/toggle_keys.h"
@@ -226,8 +227,8 @@ GlideSettings GlideSettings::load(const GameContext& context)
 {
     GlideSettings settings;
     const std::string path = chosenFilePath(context, ConfigFile::Glide);
-    if (FileExists(path))
-        settings.readText(ReadWholeFile(path));
+    if (const auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
+        settings.readText(read.bytes);
     return settings;
 }
 

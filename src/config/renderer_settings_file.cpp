@@ -4,6 +4,7 @@
 
 #include "common/clock.h"
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -207,7 +208,7 @@ RendererSettings RendererSettings::load(const GameContext& context)
     RendererSettings settings;
     settings.selectStartEntries();
     // An absent, empty or unreadable file reads as no text: the start values stay.
-    settings.readText(ReadWholeFile(chosenFilePath(context, ConfigFile::Renderer)));
+    settings.readText(readConfigFile(chosenFilePath(context, ConfigFile::Renderer)).bytes);
     return settings;
 }
 

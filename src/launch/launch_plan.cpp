@@ -1,6 +1,7 @@
 #include "launch/launch_plan.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "emulator/emulator_facts.h"
 
 namespace kolv {
@@ -64,7 +65,8 @@ bool prepareLaunchFiles(const LaunchPlan& plan)
 {
     if (plan.controllerCopy)
         copyFileAtomic(*plan.controllerCopy,
-                       plan.workingFolder + std::string(fileName(ConfigFile::Controller)));
+                       plan.workingFolder + std::string(fileName(ConfigFile::Controller)),
+                       kConfigFileLimit);
     removeFile(plan.outputPath);
     removeFile(plan.batchPath);
     // The write itself decides: in a folder where nothing can be deleted, the last launch's

@@ -1,8 +1,11 @@
 #include "launch/output_check.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 
-#include <fstream>
+#include <algorithm>
+
+#include <filesystem>
 #include <string_view>
 
 namespace kolv {
@@ -15,10 +18,8 @@ constexpr std::string_view kErrorWord = "ERROR";
 std::optional<std::string> outputErrorMessage(const std::string& outputPath,
                                               std::size_t shownLimit)
 {
-    if (!FileExists(outputPath))
-        return std::nullopt;
-    std::ifstream in(outputPath, std::ios::binary);
-    if (!in)
+    RegularFile file(outputPath, UINTMAX_MAX);
+    if (!file.isOpen() || file.length() == 0)
         return std::nullopt;
 
     std::string shown;
@@ -26,8 +27,9 @@ std::optional<std::string> outputErrorMessage(const std::string& outputPath,
     std::uintmax_t total = 0;
     bool found = false;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer).gcount() > 0) {
-        const std::string_view piece(buffer, static_cast<std::size_t>(in.gcount()));
+    long got = 0;
+    while (total < kScannedOutputLimit && (got = file.read(buffer, sizeof buffer)) > 0) {
+        const std::string_view piece(buffer, static_cast<std::size_t>(got));
         total += piece.size();
         if (shown.size() < shownLimit)
             shown.append(piece.substr(0, shownLimit - shown.size()));
@@ -41,14 +43,20 @@ std::optional<std::string> outputErrorMessage(const std::string& outputPath,
     }
     if (!found)
         return std::nullopt;
-    // A read that stopped early leaves bytes unread only when the stream holds more.
-    const bool unread = !in.eof() && in.peek() != std::char_traits<char>::eof();
-    if (total > shown.size() || unread) {
-        const auto size = fileLength(outputPath).value_or(total);
+    // The file may have grown since it was opened; what it holds now is what the line names.
+    const auto size = std::max<std::uintmax_t>(fileLength(outputPath).value_or(total), total);
+    if (size > shown.size()) {
         shown += "\r\n\r\n[The output is longer: the first " + std::to_string(shown.size())
                  + " of " + std::to_string(size) + " bytes are shown.]";
     }
     return shown;
+}
+
+bool outputBlocked(const std::string& outputPath)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(outputPath, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 }  // namespace kolv

@@ -2,10 +2,7 @@
 #include "qt_text/qt_text.h"
 
 #include "common/files.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QStringList>
+#include "platform/byte_spawn.h"
 
 namespace kolv {
 namespace {
@@ -14,26 +11,16 @@ namespace {
 
 StartOutcome startEmulator(const LaunchPlan& plan, bool collectOutput)
 {
-    QProcess process;
-    process.setProgram(fileNameText(plan.exePath));
-    QStringList arguments;
-    for (const auto& argument : plan.arguments)
-        arguments << fileNameText(argument);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(fileNameText(plan.workingFolder));
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (collectOutput)
-        process.setStandardOutputFile(fileNameText(plan.outputPath), QIODevice::Truncate);
-    else
-        process.setStandardOutputFile(QProcess::nullDevice());
-
+    // Byte strings all the way: the names reach the system as KolvFE.bat holds them.
+    const SpawnOutcome spawned = spawnDetached(
+        {plan.exePath, plan.arguments, plan.workingFolder, collectOutput ? plan.outputPath : ""});
     StartOutcome outcome;
-    outcome.started = process.startDetached();
+    outcome.started = spawned.started;
     if (!outcome.started) {
-        outcome.error = process.errorString();
+        outcome.error = QString::fromLocal8Bit(spawned.error);
         if (collectOutput) {
             const std::string line = "ERROR: cannot start " + plan.exePath + ": "
-                                     + outcome.error.toStdString() + "\r\n";
+                                     + spawned.error + "\r\n";
             writeFileAtomic(plan.outputPath, line);
         }
     }

@@ -1,11 +1,10 @@
 #pragma once
-// One front end per user: a lock file in the user's runtime folder. A lock left by a process
-// that was killed is taken over.
+// One front end per user: an exclusive lock on a file in the user's runtime folder. The kernel
+// holds the lock for the process and lets it go when the process ends, however it ends, so
+// the file's content never decides anything: a lock left behind, one of another host, one
+// full of junk, or something that is not a regular file at all cannot keep the program out.
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace kolv {
 
@@ -15,12 +14,16 @@ public:
     SingleInstance();
     // A lock at the given path (tests).
     explicit SingleInstance(const QString& lockPath);
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this process is the only instance; holds the lock until destroyed.
+    // True when this process is the only instance; holds the lock until destroyed. Never waits.
     bool acquire();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    int m_fd = -1;  // open for the life of the process: the lock is the open file
 };
 
 }  // namespace kolv

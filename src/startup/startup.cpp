@@ -1,10 +1,13 @@
 #include "startup/startup.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
+
+#include <filesystem>
 
 namespace kolv {
 namespace {
@@ -58,13 +61,24 @@ void readPreferences(StartupState& state, SettingsStore& settings)
     state.startTrainer = state.trainerVisible && readSettingOrDefault(settings, keys::StartTrainer);
 }
 
+// A relative folder is taken from where the program was started, once: the emulator is
+// started in the folder itself, where the same relative name would name another place.
+std::string absoluteFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.front() == '/')
+        return folder;
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? folder : withTrailingSlash(current.string()) + folder;
+}
+
 }  // namespace
 
 std::string resolveAppPath(const SettingsStore& settings, const std::string& ownFolder)
 {
     const std::string stored = settings.read(std::string(keys::AppPath.section),
                                              std::string(keys::AppPath.key), ownFolder);
-    return withTrailingSlash(stored);
+    return withTrailingSlash(absoluteFolder(stored));
 }
 
 int restoredGamePosition(std::string_view storedText, std::size_t gameCount)
@@ -104,7 +118,7 @@ std::string_view pluginFileName(RendererOption option)
 bool selectRendererPlugin(const std::string& appPath, RendererOption option)
 {
     const std::string plugin = appPath + std::string(pluginFileName(option));
-    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer));
+    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer), kPluginFileLimit);
 }
 
 StartupState startUp(SettingsStore& settings, const std::string& ownFolder,

@@ -53,7 +53,8 @@ struct StartupState {
     bool startTrainer = false;
 };
 
-// appPath from the "AppPath" setting or, when it is absent, ownFolder; one final '/'.
+// appPath from the "AppPath" setting or, when it is absent, ownFolder; one final '/'. A
+// relative folder is made absolute from the current folder.
 std::string resolveAppPath(const SettingsStore& settings, const std::string& ownFolder);
 
 // The position selected after the list was filled (first entry selected): the stored

@@ -2,6 +2,7 @@
 #include "qt_text/qt_text.h"
 
 #include "emulator/emulator_facts.h"
+#include "platform/picture_file.h"
 #include "settings/settings_keys.h"
 
 #include <QAction>
@@ -187,10 +188,13 @@ void FormBezel::load()
 
 bool FormBezel::loadPicture(const std::string& path)
 {
-    QPixmap pixmap;
-    if (path.empty() || !pixmap.load(fileNameText(path)))
+    // Stretched over the screen: decoding at the screen's size loses nothing that shows.
+    const QScreen* screen = this->screen();
+    const QSize area = screen ? screen->size() * screen->devicePixelRatio() : QSize();
+    const QImage picture = readPicture(path, area);
+    if (picture.isNull())
         return false;
-    m_image->setPixmap(pixmap);
+    m_image->setPixmap(QPixmap::fromImage(picture));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "form_main_fixture.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 #include "platform/emulator_process.h"
 
 #include <QElapsedTimer>
@@ -21,10 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KOLV_SOAK_ASAN 1
@@ -57,13 +54,10 @@ int soakRounds()
     return rounds > 0 ? rounds : kDefaultRounds;
 }
 
-// Bytes of this process in memory, after the allocator gave back what it holds unused, so
-// that two measurements compare what is alive rather than where the heap ended.
+// Bytes of this process in memory as the system counts them, with no help from the allocator
+// (no trimming): what a user of the program would see.
 std::size_t residentBytes()
 {
-#if defined(__GLIBC__) && !defined(KOLV_SOAK_ASAN)
-    malloc_trim(0);
-#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0;
     std::size_t resident = 0;
@@ -182,12 +176,15 @@ private:
     std::vector<std::size_t> m_tenths;
 };
 
-// Presses the named button of the modal dialog that the main window is about to open and run.
-// Gives up after two seconds, closing whatever dialog is open, so that a dialog without the
-// button cannot hold the test in its event loop.
+// How a round ends each dialog: its OK or Cancel button, Escape, or the window's close box.
+enum class Way { Ok, Cancel, Escape, CloseBox };
+
+// Ends the modal dialog that the main window is about to open and run, the given way (the named
+// button for Ok and Cancel). Gives up after two seconds, closing whatever dialog is open, so
+// that a dialog without the button cannot hold the test in its event loop.
 class DialogAcceptor {
 public:
-    explicit DialogAcceptor(const char* buttonName) : m_buttonName(buttonName)
+    DialogAcceptor(Way way, const char* buttonName) : m_way(way), m_buttonName(buttonName)
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tryAccept(); });
@@ -206,7 +203,7 @@ private:
         if (button && button->isVisible()) {
             m_timer.stop();
             m_pressed = true;
-            QTest::mouseClick(button, Qt::LeftButton);
+            end(dialog, button);
         } else if (m_clock.elapsed() > 2000) {
             m_timer.stop();
             if (dialog)
@@ -214,6 +211,23 @@ private:
         }
     }
 
+    void end(QWidget* dialog, QPushButton* button) const
+    {
+        switch (m_way) {
+        case Way::Ok:
+        case Way::Cancel:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case Way::Escape:
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            break;
+        case Way::CloseBox:
+            dialog->close();  // what the window manager's close box asks for
+            break;
+        }
+    }
+
+    Way m_way;
     const char* m_buttonName;
     QTimer m_timer;
     QElapsedTimer m_clock;
@@ -224,28 +238,30 @@ struct DialogStep {
     const char* renderer;  // the renderer option clicked first, or nullptr
     const char* action;    // the menu item that opens the dialog
     const char* okButton;
+    const char* cancelButton;
     const char* writes;    // the file its Accept writes
 };
 
 const DialogStep kDialogSteps[] = {
-    {nullptr, "mnuOptionsSetup", "Command1", "kolv.cfg"},
-    {"Option1", "mnuOptionsVideo", "Command1", "renderer.cfg"},
-    {"Option3", "mnuOptionsVideo", "Command1", "glide_renderer.cfg"},
-    {nullptr, "mnuController", "btnOK", "controller.cfg"},
+    {nullptr, "mnuOptionsSetup", "Command1", "Command2", "kolv.cfg"},
+    {"Option1", "mnuOptionsVideo", "Command1", "Command2", "renderer.cfg"},
+    {"Option3", "mnuOptionsVideo", "Command1", "Command2", "glide_renderer.cfg"},
+    {nullptr, "mnuController", "btnOK", "btnClose", "controller.cfg"},
 };
 
-// Opens and accepts each dialog once; false when one of them was not accepted.
-bool dialogRound(FormMainFixture& f)
+// Opens each dialog once and ends it the given way; false when one of them was not ended so,
+// or wrote its file other than by OK.
+bool dialogRound(FormMainFixture& f, Way way)
 {
     for (const DialogStep& step : kDialogSteps) {
         removeFile(f.emu / step.writes);
         if (step.renderer)
             QTest::mouseClick(f.button(step.renderer), Qt::LeftButton);
-        DialogAcceptor acceptor(step.okButton);
+        DialogAcceptor acceptor(way, way == Way::Cancel ? step.cancelButton : step.okButton);
         f.action(step.action)->trigger();
-        if (!acceptor.pressed() || !FileExists(f.emu / step.writes)) {
+        if (!acceptor.pressed() || FileExists(f.emu / step.writes) != (way == Way::Ok)) {
             ADD_FAILURE() << step.action << " with " << (step.renderer ? step.renderer : "-")
-                          << " was not accepted";
+                          << " was not ended as asked (way " << static_cast<int>(way) << ")";
             return false;
         }
     }
@@ -284,9 +300,11 @@ TEST(Soak, SettingsDialogsOpenedAndAcceptedAgainAndAgain)
     services.openController = real.openController;
     openWindow(f, services);
 
+    // Every way of ending a dialog in turn, so that what one of them keeps shows as growth.
+    constexpr Way kWays[] = {Way::Ok, Way::Cancel, Way::Escape, Way::CloseBox};
     SoakFigures figures(rounds);
     for (int round = 1; round <= rounds; ++round) {
-        ASSERT_TRUE(dialogRound(f)) << "round " << round;
+        ASSERT_TRUE(dialogRound(f, kWays[round % 4])) << "round " << round;
         figures.roundDone(round);
     }
     figures.finish("dialogs");
@@ -330,7 +348,7 @@ TEST(Soak, LaunchesOfAnEmulatorThatEndsAtOnce)
     ASSERT_TRUE(FileExists(standin)) << "kolv-standin is built next to this program: " << standin;
     const int launches = std::max(1, soakRounds() / kLaunchesPerRound);
     FormMainFixture f;
-    ASSERT_TRUE(copyFileAtomic(standin, f.emu / "Kolv.exe"));
+    ASSERT_TRUE(copyFileAtomic(standin, f.emu / "Kolv.exe", kPluginFileLimit));
     fs::permissions(f.emu / "Kolv.exe", fs::perms::owner_exec, fs::perm_options::add);
     const std::string record = f.emu / "arguments";
     const ScopedVariable exitAtOnce("KOLV_STANDIN_EXIT_AFTER_MS", "0");

@@ -192,7 +192,8 @@ TEST(FillGameList, UserLinesBeyondSlot200AreDropped)
 TEST(FillGameList, HostileGameListDoesNotBreakTheFill)
 {
     TempFolder folder;
-    std::string text = std::string(10 * 1024 * 1024, 'x') + "\r\n";
+    // Within the bound of what is read: a 2 MB line is cut to what a line keeps.
+    std::string text = std::string(2 * 1024 * 1024, 'x') + "\r\n";
     text += "27 \0\0\0|\0\r\r\r"s;
     text += std::string(1024 * 1024, '\0');
     folder.write("gamelist.txt", text);
@@ -204,6 +205,36 @@ TEST(FillGameList, HostileGameListDoesNotBreakTheFill)
     EXPECT_EQ(result.lines[28], "");
     EXPECT_EQ(result.lines[29], "");
     EXPECT_EQ(result.lines[30], std::string(MaxKeptLineBytes, '\0'));
+}
+
+// A game list that is not a regular file or far larger than any real one is not read: the
+// catalogue alone, at once.
+TEST(FillGameList, AnUnreadableGameListGivesTheCatalogueAlone)
+{
+    const struct {
+        const char* what;
+        void (*make)(const TempFolder&);
+    } cases[] = {
+        {"2 GB sparse", [](const TempFolder& f) { f.writeSparse("gamelist.txt", 2ULL << 30); }},
+        {"5 MB of games",
+         [](const TempFolder& f) {
+             std::string lines;
+             while (lines.size() <= 5 * 1024 * 1024)
+                 lines += "27 A Game Of Many Lines\r\n";
+             f.write("gamelist.txt", lines);
+         }},
+        {"FIFO", [](const TempFolder& f) { f.makeFifo("gamelist.txt"); }},
+        {"folder", [](const TempFolder& f) { f.makeFolder("gamelist.txt"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.make(folder);
+        GameList list;
+        const GameListFill result =
+            FillGameList(list, folder.path(), "0.9", MemorySettingsStore());
+        EXPECT_EQ(result.lines.size(), 26u);
+    }
 }
 
 }  // namespace

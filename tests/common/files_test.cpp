@@ -1,4 +1,5 @@
 #include "common/files.h"
+#include "common/regular_file.h"
 
 #include "temp_folder.h"
 
@@ -118,9 +119,9 @@ TEST(CopyFileAtomic, CopiesBytesAndFailsForAMissingSource)
     const std::string bytes("\x01\x00\xff", 3);
     emu.write("ogl_renderer.klv", bytes);
     emu.write("renderer.klv", "old");
-    ASSERT_TRUE(copyFileAtomic(emu / "ogl_renderer.klv", emu / "renderer.klv"));
+    ASSERT_TRUE(copyFileAtomic(emu / "ogl_renderer.klv", emu / "renderer.klv", 3));
     EXPECT_EQ(emu.read("renderer.klv"), bytes);
-    EXPECT_FALSE(copyFileAtomic(emu / "absent.klv", emu / "renderer.klv"));
+    EXPECT_FALSE(copyFileAtomic(emu / "absent.klv", emu / "renderer.klv", 3));
     EXPECT_EQ(emu.read("renderer.klv"), bytes);
 }
 

@@ -106,7 +106,8 @@ TEST(ConfigFileSet, AcceptSaysSoWhenTheCopyCannotBeWritten)
     EXPECT_TRUE(std::filesystem::is_directory(emu / "cfg/12 Kikaioh (JP)_renderer.cfg"));
 }
 
-TEST(ConfigFileSet, ACopyThatIsALinkIsReplacedNotFollowed)
+// Written through, as an editor does: the file the link names gets the text, the link stays.
+TEST(ConfigFileSet, ACopyThatIsALinkIsWrittenThrough)
 {
     TempFolder emu;
     emu.makeFolder("cfg");
@@ -114,9 +115,8 @@ TEST(ConfigFileSet, ACopyThatIsALinkIsReplacedNotFollowed)
     std::filesystem::create_symlink(outside, emu / "cfg/12 Kikaioh (JP)_kolv.cfg");
     ASSERT_TRUE(writeAccepted(GameContext{emu.path(), "12 Kikaioh (JP)", true}, ConfigFile::Core,
                               "new"));
-    EXPECT_EQ(emu.read("outside.txt"), "keep");
-    EXPECT_FALSE(std::filesystem::is_symlink(emu / "cfg/12 Kikaioh (JP)_kolv.cfg"));
-    EXPECT_EQ(emu.read("cfg/12 Kikaioh (JP)_kolv.cfg"), "new");
+    EXPECT_EQ(emu.read("outside.txt"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(emu / "cfg/12 Kikaioh (JP)_kolv.cfg"));
 }
 
 }  // namespace

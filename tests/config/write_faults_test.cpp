@@ -201,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Accept, WriteFaults, testing::ValuesIn(kWriteFaults),
 
 // --- A copy that is a symbolic link -----------------------------------------------------------
 
-TEST(AcceptIntoLinks, TheLinkIsReplacedAndWhatItNamesIsLeftAlone)
+// As an editor does: the file the link names is replaced, the link stays. A link to a folder
+// cannot be written through, and then nothing changes on either side.
+TEST(AcceptIntoLinks, TheFileTheLinkNamesIsReplacedAndTheLinkStays)
 {
     const struct {
         const char* what;
@@ -223,10 +225,17 @@ TEST(AcceptIntoLinks, TheLinkIsReplacedAndWhatItNamesIsLeftAlone)
         const FolderPicture outside = test::pictureOf(elsewhere.path());
 
         const std::string text = acceptedText(ConfigFile::Controller, emu.path());
-        EXPECT_TRUE(writeAccepted({emu.path(), kGame, true}, ConfigFile::Controller, text));
-        EXPECT_FALSE(fs::is_symlink(emu / copyName(ConfigFile::Controller)));
-        EXPECT_EQ(emu.read(copyName(ConfigFile::Controller)), text);
-        EXPECT_EQ(test::pictureOf(elsewhere.path()), outside);
+        EXPECT_EQ(writeAccepted({emu.path(), kGame, true}, ConfigFile::Controller, text),
+                  !c.folder);
+        EXPECT_TRUE(fs::is_symlink(emu / copyName(ConfigFile::Controller)));
+        EXPECT_EQ(fs::read_symlink(emu / copyName(ConfigFile::Controller)), pointed);
+        if (c.folder) {
+            EXPECT_EQ(test::pictureOf(elsewhere.path()), outside);
+        } else {
+            EXPECT_EQ(elsewhere.read("player's file"), text);
+            EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()),
+                                    fs::directory_iterator()), 1);  // no temporary left
+        }
     }
 }
 

@@ -46,6 +46,7 @@ start_x() {
 private_environment() {
   export XDG_CONFIG_HOME="$E2E_DIR/config"
   export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+  export XDG_STATE_HOME="$E2E_DIR/state"  # the program's own log
   mkdir -p "$XDG_CONFIG_HOME/KolvFE" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb

@@ -227,7 +227,8 @@ TEST(ReadOnlyEmulatorFolder, NothingChangesAndNoWriteCountsAsDone)
 
 // --- The common controller file is a symbolic link --------------------------------------------
 
-TEST(LaunchIntoLinks, TheCommonControllerLinkIsReplacedAndWhatItNamesIsLeftAlone)
+// The game's copy is written through the link into the file it names; the link stays.
+TEST(LaunchIntoLinks, TheCommonControllerLinkIsWrittenThrough)
 {
     const TempFolder emu;
     const TempFolder elsewhere;
@@ -237,9 +238,8 @@ TEST(LaunchIntoLinks, TheCommonControllerLinkIsReplacedAndWhatItNamesIsLeftAlone
     fs::create_symlink(outside, emu / "controller.cfg");
 
     EXPECT_TRUE(prepareLaunchFiles(planIn(emu.path())));
-    EXPECT_FALSE(fs::is_symlink(emu / "controller.cfg"));
-    EXPECT_EQ(emu.read("controller.cfg"), copyText('G', 3000));
-    EXPECT_EQ(elsewhere.read("player's controller.cfg"), "keep me\r\n");
+    EXPECT_TRUE(fs::is_symlink(emu / "controller.cfg"));
+    EXPECT_EQ(elsewhere.read("player's controller.cfg"), copyText('G', 3000));
 }
 
 // --- The launch killed at a random moment -------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace kolv {
 namespace {
 
@@ -61,6 +63,33 @@ TEST(OutputCheck, AnOutputOfExactlyTheLimitIsShownWhole)
             EXPECT_EQ(*message, output) << size;
         }
     }
+}
+
+// A huge output is searched only up to a stated limit, so the window answers at once; a FIFO
+// or a folder in its place is not read and is reported as blocked.
+TEST(OutputCheck, AHugeOrBlockedOutputIsNeverWaitedOn)
+{
+    TempFolder emu;
+    const std::string huge = emu.writeSparse("output.txt", 4ULL << 30);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(outputErrorMessage(huge));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(outputBlocked(huge));
+
+    // The word past the searched part is not seen; within it, it is.
+    std::string late(kScannedOutputLimit + 10, 'x');
+    late.replace(kScannedOutputLimit + 2, 5, "ERROR");
+    emu.write("output.txt", late);
+    EXPECT_FALSE(outputErrorMessage(emu / "output.txt"));
+    late.replace(kScannedOutputLimit - 6, 5, "ERROR");
+    emu.write("output.txt", late);
+    EXPECT_TRUE(outputErrorMessage(emu / "output.txt"));
+
+    const std::string fifo = emu.makeFifo("pipe.txt");
+    EXPECT_FALSE(outputErrorMessage(fifo));
+    EXPECT_TRUE(outputBlocked(fifo));
+    EXPECT_TRUE(outputBlocked(emu.makeFolder("folder.txt")));
+    EXPECT_FALSE(outputBlocked(emu / "absent.txt"));
 }
 
 }  // namespace

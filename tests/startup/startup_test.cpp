@@ -1,9 +1,13 @@
 #include "startup/startup.h"
 
+#include "common/files.h"
+
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace kolv {
 namespace {
@@ -198,6 +202,18 @@ TEST(Startup, AppPathWithOrWithoutFinalSlash)
     }
     MemorySettingsStore empty;
     EXPECT_EQ(resolveAppPath(empty, "/own"), "/own/");
+}
+
+// "AppPath=emu" names the folder below the one the program started in, for the whole run:
+// the emulator starts inside the folder, where "emu/Kolv.exe" would name nothing.
+TEST(Startup, ARelativeAppPathIsMadeAbsolute)
+{
+    const std::string current = std::filesystem::current_path().string();
+    for (const std::string stored : {"emu", "emu/", "Caf\xe9/emu"}) {
+        MemorySettingsStore store;
+        set(store, keys::AppPath, stored);
+        EXPECT_EQ(resolveAppPath(store, "/own"), withTrailingSlash(current + "/" + stored));
+    }
 }
 
 TEST(ClosingState, StoresTheSixKeysInOrder)

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace kolv::test {
 namespace fs = std::filesystem;
 
@@ -51,6 +53,22 @@ std::string TempFolder::write(std::string_view name, std::string_view bytes) con
 std::string TempFolder::writeSized(std::string_view name, std::size_t length) const
 {
     return write(name, std::string(length, '\0'));
+}
+
+std::string TempFolder::writeSparse(std::string_view name, std::uintmax_t length) const
+{
+    const std::string full = write(name, "");
+    fs::resize_file(full, length);
+    return full;
+}
+
+std::string TempFolder::makeFifo(std::string_view name) const
+{
+    const std::string full = *this / name;
+    fs::create_directories(fs::path(full).parent_path());
+    if (::mkfifo(full.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make the FIFO " + full);
+    return full;
 }
 
 std::string TempFolder::makeFolder(std::string_view name) const

@@ -92,8 +92,13 @@ private:
         return !error || fail("cannot make the folder " + path);
     }
 
+    // A demo never writes outside its folder: a link in a file's place is removed first (the
+    // program's own writes go through links, as an editor's do; the demo maker's must not).
     bool writeFile(const std::string& relative, std::string_view bytes)
     {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(m_root + relative, error)))
+            removeFile(m_root + relative);
         return writeFileAtomic(m_root + relative, bytes)
                || fail("cannot write " + m_root + relative);
     }

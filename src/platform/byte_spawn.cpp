@@ -1,0 +1,150 @@
+#include "platform/byte_spawn.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kolv {
+namespace {
+
+// What the grandchild reports through the pipe before it becomes the program; the pipe closes
+// on a successful exec, so the parent reads until its end.
+enum class Step : int { Output = 1, Folder = 2, Exec = 3 };
+struct Report {
+    Step step;
+    int error;
+};
+
+class Pipe {
+public:
+    Pipe() { m_ok = ::pipe2(m_fds, O_CLOEXEC) == 0; }
+    ~Pipe()
+    {
+        closeWrite();
+        if (m_ok)
+            ::close(m_fds[0]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    bool ok() const { return m_ok; }
+    int readEnd() const { return m_fds[0]; }
+    int writeEnd() const { return m_fds[1]; }
+    void closeWrite()
+    {
+        if (m_ok && m_fds[1] >= 0)
+            ::close(m_fds[1]);
+        m_fds[1] = -1;
+    }
+
+private:
+    int m_fds[2] = {-1, -1};
+    bool m_ok = false;
+};
+
+// Only async-signal-safe calls from here on: the front end has threads.
+void report(int fd, Step step, int error)
+{
+    const Report line{step, error};
+    [[maybe_unused]] const auto written = ::write(fd, &line, sizeof line);
+}
+
+int openOutput(const char* path, int reportFd)
+{
+    if (*path != '\0') {
+        const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK, 0644);
+        if (fd >= 0)
+            return fd;
+        report(reportFd, Step::Output, errno);
+    }
+    return ::open("/dev/null", O_WRONLY);
+}
+
+[[noreturn]] void becomeProgram(const SpawnRequest& request, char* const* argv, int reportFd)
+{
+    ::setsid();  // its own session: a terminal's hang-up or Ctrl+C does not reach it
+    const int output = openOutput(request.outputPath.c_str(), reportFd);
+    const int input = ::open("/dev/null", O_RDONLY);
+    if (input >= 0)
+        ::dup2(input, STDIN_FILENO);
+    if (output >= 0)
+        ::dup2(output, STDOUT_FILENO);
+    if (!request.workingFolder.empty() && ::chdir(request.workingFolder.c_str()) != 0) {
+        report(reportFd, Step::Folder, errno);
+        ::_exit(127);
+    }
+    ::execv(request.program.c_str(), argv);
+    report(reportFd, Step::Exec, errno);
+    ::_exit(127);
+}
+
+std::string describe(const Report& line)
+{
+    const std::string reason = std::strerror(line.error);
+    switch (line.step) {
+    case Step::Output:
+        return "cannot create the output file: " + reason;
+    case Step::Folder:
+        return "cannot enter the emulator folder: " + reason;
+    case Step::Exec:
+        break;
+    }
+    return reason;
+}
+
+}  // namespace
+
+SpawnOutcome spawnDetached(const SpawnRequest& request)
+{
+    SpawnOutcome outcome;
+    // Everything the child needs is made before the fork.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(request.program.c_str()));
+    for (const auto& argument : request.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    Pipe reports;
+    if (!reports.ok()) {
+        outcome.error = std::strerror(errno);
+        return outcome;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        outcome.error = std::strerror(errno);
+        return outcome;
+    }
+    if (child == 0) {
+        // The child only starts the grandchild and ends, so the program is nobody's child.
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0)
+            becomeProgram(request, argv.data(), reports.writeEnd());
+        if (grandchild < 0)
+            report(reports.writeEnd(), Step::Exec, errno);
+        ::_exit(0);
+    }
+    reports.closeWrite();
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    outcome.started = true;
+    Report line{};
+    for (;;) {
+        const ssize_t got = ::read(reports.readEnd(), &line, sizeof line);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != static_cast<ssize_t>(sizeof line))
+            break;
+        if (line.step == Step::Output) {
+            outcome.outputError = describe(line);
+            continue;
+        }
+        outcome.started = false;
+        outcome.error = describe(line);
+    }
+    return outcome;
+}
+
+}  // namespace kolv

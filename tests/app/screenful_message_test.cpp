@@ -1,0 +1,66 @@
+#include "app/screenful_message.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kolv::app {
+namespace {
+
+QString linesOf(int count, int columns = 10)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QString(columns, QLatin1Char('x'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST(ScreenfulOf, AShortTextIsShownWholeALongOneInPart)
+{
+    const struct {
+        const char* what;
+        QString text;
+        bool cut;
+    } cases[] = {
+        {"30 lines", linesOf(kScreenfulLines), false},
+        {"31 lines", linesOf(kScreenfulLines + 1), true},
+        {"one very long line", linesOf(1, kScreenfulColumns + 1), true},
+        {"a line as wide as the limit", linesOf(2, kScreenfulColumns), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString shown = screenfulOf(c.text);
+        EXPECT_EQ(shown != c.text, c.cut);
+        EXPECT_LE(shown.count(QLatin1Char('\n')), kScreenfulLines + 1);
+    }
+}
+
+// Thousands of ERROR lines: the box stays within the screen with OK on it, and the whole text
+// is in its details.
+TEST(ShowScreenfulInformation, AFloodFitsTheScreenAndKeepsEverything)
+{
+    QString flood;
+    for (int i = 0; i < 5000; ++i)
+        flood += QStringLiteral("ERROR: line %1\r\n").arg(i);
+    int height = 0;
+    QString details;
+    bool okShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        height = box->sizeHint().height();
+        details = box->detailedText();
+        okShown = box->button(QMessageBox::Ok) && box->button(QMessageBox::Ok)->isVisible();
+        box->accept();
+    });
+    showScreenfulInformation(nullptr, flood, QStringLiteral("Kolv Front-End 2.02"));
+    EXPECT_LT(height, 1000);
+    EXPECT_TRUE(okShown);
+    EXPECT_EQ(details, QString(flood).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+}  // namespace
+}  // namespace kolv::app

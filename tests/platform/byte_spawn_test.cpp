@@ -1,0 +1,75 @@
+#include "platform/byte_spawn.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <filesystem>
+
+namespace kolv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string waitForLine(const TempFolder& folder, const std::string& name)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000) {
+        const std::string text = folder.read(name);
+        if (!text.empty() && text.back() == '\n')
+            return text;
+        QThread::msleep(20);
+    }
+    return folder.read(name);
+}
+
+// A folder and game file whose names are Latin-1, not UTF-8: the program, its folder and its
+// arguments reach the system as these bytes, as KolvFE.bat holds them.
+TEST(SpawnDetached, NamesThatAreNotUtf8ArriveAsTheSameBytes)
+{
+    const TempFolder root;
+    const std::string emu = root.makeFolder("Caf\xe9 emu");
+    const std::string program = emu + "Kolv.exe";
+    root.write("Caf\xe9 emu/Kolv.exe", "#!/bin/sh\npwd\nprintf '[%s]\\n' \"$@\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    const std::string argument = "--use-config-file=" + emu + "cfg/72 Caf\xe9 Game_kolv.cfg";
+
+    const SpawnOutcome outcome =
+        spawnDetached({program, {"72", argument}, emu, emu + "output.txt"});
+    ASSERT_TRUE(outcome.started) << outcome.error;
+    EXPECT_TRUE(outcome.outputError.empty());
+    const std::string output = waitForLine(root, "Caf\xe9 emu/output.txt");
+    const std::string folder = emu.substr(0, emu.size() - 1);
+    EXPECT_EQ(output, folder + "\n[72]\n[" + argument + "]\n");
+}
+
+TEST(SpawnDetached, SaysWhyItCannotStartOrCannotCollectTheOutput)
+{
+    const TempFolder emu;
+    emu.write("Kolv.exe", "#!/bin/sh\necho started > started.txt\n");
+    fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
+    emu.write("output.txt/inside", "keep");  // a folder where the output goes
+
+    const SpawnOutcome folderInTheWay =
+        spawnDetached({emu / "Kolv.exe", {}, emu.path(), emu / "output.txt"});
+    EXPECT_TRUE(folderInTheWay.started);
+    EXPECT_NE(folderInTheWay.outputError.find("cannot create the output file"), std::string::npos)
+        << folderInTheWay.outputError;
+    EXPECT_EQ(waitForLine(emu, "started.txt"), "started\n");
+    EXPECT_EQ(emu.read("output.txt/inside"), "keep");
+
+    const SpawnOutcome missing = spawnDetached({emu / "absent.exe", {}, emu.path(), ""});
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.error.empty());
+    const SpawnOutcome noFolder = spawnDetached({emu / "Kolv.exe", {}, emu / "nowhere", ""});
+    EXPECT_FALSE(noFolder.started);
+    EXPECT_NE(noFolder.error.find("emulator folder"), std::string::npos) << noFolder.error;
+}
+
+}  // namespace
+}  // namespace kolv
