@@ -7,7 +7,7 @@ kolvfe_core_module(catalogue kolvfe_common kolvfe_settings kolvfe_emulator)
 kolvfe_core_module(config kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_input)
 kolvfe_core_module(launcher kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_catalogue
                    kolvfe_config)
-kolvfe_core_module(wine kolvfe_common kolvfe_emulator kolvfe_launcher)
+kolvfe_core_module(wine kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_launcher)
 
 add_library(kolvfe_core INTERFACE)
 target_link_libraries(kolvfe_core INTERFACE kolvfe_common kolvfe_settings kolvfe_emulator
