@@ -7,7 +7,7 @@ if(KOLVFE_MINGW_CXX)
   message(STATUS "Windows programs: built with ${KOLVFE_MINGW_CXX}")
 else()
   message(WARNING "Windows programs: x86_64-w64-mingw32-g++ not found (Debian package "
-                  "g++-mingw-w64-x86-64). kolvfe-batchrun.exe and kolv-standin.exe are not "
+                  "g++-mingw-w64-x86-64). kolvfe-batchrun.exe and kolv-standin-win.exe are not "
                   "built, so KolvFE cannot start a Windows Kolv.exe through Wine.")
 endif()
 
@@ -21,7 +21,8 @@ function(kolvfe_windows_program name output)
   set(target_file ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${output})
   add_custom_command(
     OUTPUT ${target_file}
-    COMMAND ${KOLVFE_MINGW_CXX} -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -static -s
+    COMMAND ${KOLVFE_MINGW_CXX} -std=c++20 -Os -Wall -Wextra -Wpedantic -Werror -static -s
+            -ffunction-sections -fdata-sections -Wl,--gc-sections
             ${arg_OPTIONS} -I${PROJECT_SOURCE_DIR}/src ${arg_SOURCES} -o ${target_file}
             ${arg_LIBS}
     DEPENDS ${arg_SOURCES}

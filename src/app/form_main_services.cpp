@@ -1,13 +1,19 @@
 #include "app/form_main_services.h"
 
+#include "app/form_main.h"
+#include "app/input_blocker.h"
+#include "common/files.h"
 #include "platform/desktop_services.h"
 #include "platform/emulator_process.h"
+#include "platform/wine_session.h"
 #include "ui/form_bezel.h"
 #include "ui/form_config.h"
 #include "ui/form_controller.h"
 #include "ui/form_glide.h"
 #include "ui/form_video.h"
+#include "wine/pe_format.h"
 
+#include <QEventLoop>
 #include <QMessageBox>
 
 namespace kolv::ui {
@@ -54,18 +60,48 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
     window.exec();
 }
 
+// Wine cannot run the emulator: say what to install. While the prefix is still being made,
+// wait for it, the window painting but taking no input.
+bool wineReady(WineSession& wine, QWidget* owner)
+{
+    if (const QString problem = wine.problem(); !problem.isEmpty()) {
+        showInformation(owner, problem, applicationTitle());
+        return false;
+    }
+    if (!wine.preparing())
+        return true;
+    const InputBlocker blocker;
+    QEventLoop loop;
+    QObject::connect(&wine, &WineSession::preparingChanged, &loop, [&loop](bool preparing) {
+        if (!preparing)
+            loop.quit();
+    });
+    loop.exec();
+    return true;
+}
+
 }  // namespace
 
-FormMainServices desktopServices()
+FormMainServices desktopServices(std::shared_ptr<WineSession> wine)
 {
     FormMainServices services;
     services.message = showInformation;
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
-    services.openFile = [](const std::string& path) { return kolv::openFile(path); };
-    services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {
-        // A start that fails leaves its reason in output.txt for the output check.
-        kolv::startEmulator(plan, collectOutput);
+    services.openFile = [wine](const std::string& path) {
+        // The trainer is a Windows program too.
+        if (wine && wine->usesWine() && wine::peMachineOfFile(path) != wine::PeMachine::NotPe)
+            return wine->problem().isEmpty() && wine->startProgram(path, folderOf(path));
+        return kolv::openFile(path);
     };
+    services.startEmulator = [wine](const LaunchPlan& plan, bool collectOutput) {
+        // A start that fails leaves its reason in output.txt for the output check.
+        if (wine && wine->usesWine())
+            wine->start(plan, collectOutput);
+        else
+            kolv::startEmulator(plan, collectOutput);
+    };
+    if (wine)
+        services.emulatorReady = [wine](QWidget* owner) { return wineReady(*wine, owner); };
     services.openCoreSettings = openCoreSettings;
     services.openRenderer = openRenderer;
     services.openGlide = openGlide;

@@ -13,9 +13,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;
+
+namespace kolv {
+class WineSession;
+}
 
 namespace kolv::ui {
 
@@ -45,6 +50,10 @@ struct FormMainServices {
     std::function<bool(const std::string& path)> openFile;
     // Starts the emulator as the plan says; with collectOutput its output goes to output.txt.
     std::function<void(const LaunchPlan& plan, bool collectOutput)> startEmulator;
+    // Asked before a launch touches any file: false when the emulator cannot be started at all
+    // (the player has been told why). It may wait, the window painting, until what the
+    // emulator runs in is ready.
+    std::function<bool(QWidget* owner)> emulatorReady = [](QWidget*) { return true; };
 
     DialogOpener openCoreSettings;  // "&Setup..."
     DialogOpener openRenderer;      // "&Video Setup..." with D3D or OGL
@@ -56,7 +65,8 @@ struct FormMainServices {
     int launchWaitMs = 2000;
 };
 
-// The real ones: message boxes, the desktop, the emulator process and the dialogs.
-FormMainServices desktopServices();
+// The real ones: message boxes, the desktop, the emulator process and the dialogs. With a
+// Wine session, a Windows emulator (and trainer) starts through it.
+FormMainServices desktopServices(std::shared_ptr<WineSession> wine = nullptr);
 
 }  // namespace kolv::ui

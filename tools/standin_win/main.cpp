@@ -1,4 +1,4 @@
-// kolv-standin.exe: the stand-in emulator as a Windows console program, for running the front
+// kolv-standin-win.exe: the stand-in emulator as a Windows console program, for running the front
 // end against Wine. It shares the native stand-in's rules (arguments, report, errors, version
 // from its own length) and adds what only a Windows program can show: the raw command line it
 // was given and its working folder, recorded when KOLV_STANDIN_LAUNCH_FILE names a file.
@@ -14,7 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -28,12 +28,41 @@ void writeOut(std::string_view text)
     std::fflush(stdout);
 }
 
+// Appends in one write, so that starts running side by side do not mix their records.
 void appendFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
+    const HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    const bool done = file != INVALID_HANDLE_VALUE
+                      && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+                      && written == bytes.size();
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    if (!done)
         std::fputs(("cannot record in '" + path + "'\n").c_str(), stderr);
+}
+
+// The whole of a regular file of at most a few megabytes, as the shared reader takes it;
+// through the Windows API, which keeps the C++ streams out of this small program.
+std::optional<std::string> readFile(const std::string& path)
+{
+    constexpr DWORD kLargest = 4 * 1024 * 1024;
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    DWORD got = 0;
+    bool readable = true;
+    while ((readable = ReadFile(file, buffer, sizeof buffer, &got, nullptr)) && got > 0
+           && bytes.size() < kLargest)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    if (!readable)
+        return std::nullopt;
+    return bytes.substr(0, kLargest);
 }
 
 std::string currentFolder()
@@ -154,7 +183,7 @@ int main(int argc, char** argv)
     }
 
     const StandinRun run
-        = prepareRun(parseArguments({argv + 1, argv + argc}), ownExecutable(), &readConfigFile);
+        = prepareRun(parseArguments({argv + 1, argv + argc}), ownExecutable(), &readFile);
     writeOut(reportText(run));
     if (!run.starts)
         return 1;
