@@ -60,22 +60,19 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
     window.exec();
 }
 
-// Wine cannot run the emulator: say what to install. While the prefix is still being made,
-// wait for it, the window painting but taking no input.
+// Wine cannot run the emulator: say what to install. While the prefix is still being made or
+// Wine's server is still starting, wait for it, the window painting but taking no input.
 bool wineReady(WineSession& wine, QWidget* owner)
 {
     if (const QString problem = wine.problem(); !problem.isEmpty()) {
         showInformation(owner, problem, applicationTitle());
         return false;
     }
-    if (!wine.preparing())
+    if (wine.ready())
         return true;
     const InputBlocker blocker;
     QEventLoop loop;
-    QObject::connect(&wine, &WineSession::preparingChanged, &loop, [&loop](bool preparing) {
-        if (!preparing)
-            loop.quit();
-    });
+    QObject::connect(&wine, &WineSession::becameReady, &loop, &QEventLoop::quit);
     loop.exec();
     return true;
 }

@@ -71,8 +71,10 @@ void WineSession::begin(const std::string& exePath)
 {
     m_setup = wine::wineSetupFor(wine::peMachineOfFile(exePath), m_settings, environmentValue,
                                  isExecutable);
-    if (!m_setup.useWine || !problem().isEmpty())
+    if (!m_setup.useWine || !problem().isEmpty()) {
+        setReady();
         return;
+    }
     if (FileExists(m_setup.prefix + "/system.reg")) {
         startKeeper();
         return;
@@ -92,6 +94,7 @@ void WineSession::begin(const std::string& exePath)
             return;
         m_preparing = false;
         Q_EMIT preparingChanged(false);
+        setReady();
     });
     m_preparing = true;
     m_boot->start();
@@ -120,16 +123,31 @@ QProcessEnvironment WineSession::environment() const
     return environment;
 }
 
+void WineSession::setReady()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    Q_EMIT becameReady();
+}
+
 void WineSession::startKeeper()
 {
     m_keeper = std::make_unique<QProcess>();
-    // Its standard input stays a pipe of ours: it ends when KolvFE ends, however it ends.
-    m_keeper->setStandardOutputFile(QProcess::nullDevice());
+    // Its standard input stays a pipe of ours: it ends when KolvFE ends, however it ends. Its
+    // standard output says "ready" once it runs; only that word is read, never its end.
     m_keeper->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_keeper.get(), &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_keeper->readAllStandardOutput().contains("ready"))
+            setReady();
+    });
+    // A keeper that cannot start or ends early leaves each launch to start Wine itself.
+    connect(m_keeper.get(), &QProcess::errorOccurred, this, [this] { setReady(); });
+    connect(m_keeper.get(), &QProcess::finished, this, [this] { setReady(); });
     m_keeper->setProcessEnvironment(environment());
     m_keeper->setProgram(fromBytes(m_setup.loader));
     m_keeper->setArguments({fromBytes(m_batchRunner), QStringLiteral("--keep-alive")});
-    m_keeper->start(QIODevice::WriteOnly);
+    m_keeper->start(QIODevice::ReadWrite);
 }
 
 StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)

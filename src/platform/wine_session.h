@@ -38,6 +38,9 @@ public:
     QString problem() const;
     // True while the prefix is being created.
     bool preparing() const { return m_preparing; }
+    // True once Wine's server runs in the prefix (or getting it running has failed), so that a
+    // launch reaches the emulator well within the two-second check.
+    bool ready() const { return m_ready; }
 
     // Writes KolvFE.bat in its Windows form and starts it through the batch runner. With
     // collectOutput the emulator's output goes into output.txt; a path without a Windows form
@@ -48,9 +51,11 @@ public:
 
 Q_SIGNALS:
     void preparingChanged(bool preparing);
+    void becameReady();
 
 private:
     void startKeeper();
+    void setReady();
     bool startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives);
     bool startThroughWine(const QStringList& arguments, const std::string& folder);
     QProcessEnvironment environment() const;
@@ -59,6 +64,7 @@ private:
     std::string m_batchRunner;
     wine::WineSetup m_setup;
     bool m_preparing = false;
+    bool m_ready = false;
     std::unique_ptr<QProcess> m_boot;
     std::unique_ptr<QProcess> m_keeper;
 };

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 3> k32BitLoaders = {
     "/usr/lib/wine/wine", "/usr/lib/i386-linux-gnu/wine/wine", "/opt/wine-stable/bin/wine"};
 
 const std::string kInstallWine
-    = "KolvFE starts it through Wine. On Debian, install Wine with:\n"
+    = "On Debian, install Wine with:\n"
       "    sudo apt install wine wine64";
 const std::string kInstallWine32
     = "This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:\n"
@@ -97,8 +97,8 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     if (named) {
         setup.loader = *named;
         if (!isExecutable(setup.loader))
-            setup.problem = "The Wine loader '" + setup.loader + "' cannot be run.\n\n"
-                            + kInstallWine;
+            setup.problem = "Kolv.exe is a Windows program, and the Wine loader '"
+                            + setup.loader + "' cannot be run.\n\n" + kInstallWine;
         return setup;
     }
     auto loader = firstExecutable(k64BitLoaders, isExecutable);

@@ -4,8 +4,9 @@
 // CreateProcessW exactly as written, so the emulator gets the raw command line and argv it gets
 // on Windows. It does not wait for the emulator.
 //
-// "kolvfe-batchrun.exe --keep-alive" instead waits until its standard input ends; the front
-// end holds one of those while it runs, so that Wine's server stays up between launches.
+// "kolvfe-batchrun.exe --keep-alive" instead says "ready" on its standard output (Wine and its
+// server are then up) and waits until its standard input ends; the front end holds one of
+// those while it runs, so that Wine's server stays up between launches.
 
 #include <windows.h>
 
@@ -101,6 +102,7 @@ std::string systemMessage(DWORD code)
 
 int keepAlive()
 {
+    writeText(GetStdHandle(STD_OUTPUT_HANDLE), "ready\n");
     char buffer[256];
     DWORD got = 0;
     while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) && got > 0) {
