@@ -111,7 +111,9 @@ void FormMain::runStartUp(const std::string& ownFolder)
 
 std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)
 {
-    return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings).lines;
+    return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings,
+                              m_services.linuxPathOf)
+        .lines;
 }
 
 void FormMain::applyStartUp(const StartupState& state)

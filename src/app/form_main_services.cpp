@@ -97,8 +97,12 @@ FormMainServices desktopServices(std::shared_ptr<WineSession> wine)
         else
             kolv::startEmulator(plan, collectOutput);
     };
-    if (wine)
+    if (wine) {
         services.emulatorReady = [wine](QWidget* owner) { return wineReady(*wine, owner); };
+        services.linuxPathOf = [wine](std::string_view windowsPath) {
+            return wine->linuxPathOf(windowsPath);
+        };
+    }
     services.openCoreSettings = openCoreSettings;
     services.openRenderer = openRenderer;
     services.openGlide = openGlide;

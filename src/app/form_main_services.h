@@ -4,6 +4,7 @@
 // dialogs and the background graphic window. The program uses desktopServices(); widget tests
 // put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
 
+#include "catalogue/roms_directory.h"
 #include "common/clock.h"
 #include "config/file_set.h"
 #include "launcher/launch_plan.h"
@@ -60,6 +61,10 @@ struct FormMainServices {
     DialogOpener openGlide;         // "&Video Setup..." with Glide
     DialogOpener openController;    // "&Controller Setup..."
     std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
+
+    // The Linux folder of a Windows path in the emulator's files (kolv.cfg's roms folder);
+    // empty when the emulator's drives are unknown.
+    WindowsPathMapper linuxPathOf;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;

@@ -48,7 +48,9 @@ void quietOutput(QProcess& process)
 }  // namespace
 
 WineSession::WineSession(wine::WineSettings settings, std::string batchRunner)
-    : m_settings(std::move(settings)), m_batchRunner(std::move(batchRunner))
+    : m_settings(std::move(settings))
+    , m_batchRunner(std::move(batchRunner))
+    , m_prefix(wine::prefixFor(m_settings, environmentValue))
 {
 }
 
@@ -148,6 +150,11 @@ void WineSession::startKeeper()
     m_keeper->setProgram(fromBytes(m_setup.loader));
     m_keeper->setArguments({fromBytes(m_batchRunner), QStringLiteral("--keep-alive")});
     m_keeper->start(QIODevice::ReadWrite);
+}
+
+std::optional<std::string> WineSession::linuxPathOf(std::string_view windowsPath) const
+{
+    return wine::DriveMap(m_prefix).toLinux(windowsPath);
 }
 
 StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)

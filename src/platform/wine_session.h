@@ -46,6 +46,10 @@ public:
     // collectOutput the emulator's output goes into output.txt; a path without a Windows form
     // leaves an "ERROR" line there instead and starts nothing.
     StartOutcome start(const LaunchPlan& plan, bool collectOutput);
+    // The Linux path of a Windows one through the prefix's drives; the prefix is known from
+    // the settings and the environment before begin().
+    std::optional<std::string> linuxPathOf(std::string_view windowsPath) const;
+
     // A Windows program started through Wine without arguments, in folder (the trainer).
     bool startProgram(const std::string& path, const std::string& folder);
 
@@ -62,6 +66,7 @@ private:
 
     wine::WineSettings m_settings;
     std::string m_batchRunner;
+    std::string m_prefix;
     wine::WineSetup m_setup;
     bool m_preparing = false;
     bool m_ready = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace kolv::wine {
 namespace {
@@ -78,6 +79,15 @@ WineSettings readWineSettings(const SettingsStore& store)
     return settings;
 }
 
+std::string prefixFor(const WineSettings& settings, const EnvironmentReader& getEnv)
+{
+    if (!settings.prefix.empty())
+        return settings.prefix;
+    if (auto prefix = getEnv("WINEPREFIX"))
+        return std::move(*prefix);
+    return getEnv("HOME").value_or("") + "/.wine";
+}
+
 WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
                        const EnvironmentReader& getEnv, const IsExecutable& isExecutable)
 {
@@ -87,9 +97,7 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     if (!setup.useWine)
         return setup;
     setup.debug = settings.debug;
-    setup.prefix = !settings.prefix.empty() ? settings.prefix
-                   : getEnv("WINEPREFIX")   ? *getEnv("WINEPREFIX")
-                                            : getEnv("HOME").value_or("") + "/.wine";
+    setup.prefix = prefixFor(settings, getEnv);
 
     // A loader the player named is trusted with both kinds of program.
     const auto named = !settings.loader.empty() ? std::optional(settings.loader)

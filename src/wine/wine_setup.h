@@ -33,6 +33,9 @@ struct WineSetup {
     std::string problem;  // not empty: Wine is needed and cannot run this emulator
 };
 
+// The prefix: the setting, else WINEPREFIX, else ~/.wine.
+std::string prefixFor(const WineSettings& settings, const EnvironmentReader& getEnv);
+
 using IsExecutable = std::function<bool(const std::string& path)>;
 
 WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
