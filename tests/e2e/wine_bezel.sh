@@ -1,0 +1,51 @@
+#!/bin/bash
+# The background window catches the Windows stand-in's window under Wine by its title, places
+# it in the centred frame with no frame allowance (Wine's X window is the client area alone),
+# keeps it there, and gives it back on Escape: under the root, unmapped, the emulator running.
+#
+#   bash tests/e2e/wine_bezel.sh BUILD_BIN            without a window manager
+#   bash tests/e2e/wine_bezel.sh BUILD_BIN openbox    under openbox
+
+source "$(dirname "$0")/bezel_support.bash"
+MODE=${2:-plain}
+WINE_LOADER=/usr/lib/wine/wine64
+if [[ ! -x $WINE_LOADER || ! -x "$BIN/kolv-standin-win.exe" || -z ${KOLVFE_WINE_PREFIX:-} ]]; then
+    echo "SKIP: $TEST_NAME needs wine64, kolv-standin-win.exe and KOLVFE_WINE_PREFIX"
+    exit 77
+fi
+export WINEPREFIX=$KOLVFE_WINE_PREFIX WINEDEBUG=-all
+# Every Wine process of the test prefix is this test's.
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; cleanup' EXIT
+
+start_display
+[[ $MODE == openbox ]] && start_openbox
+make_folder ''
+WIDTH=640 HEIGHT=480
+cp "$BIN/kolv-standin-win.exe" "$FOLDER/Kolv.exe"
+
+start_host
+(cd "$FOLDER" && KOLV_STANDIN_EXIT_AFTER_MS=120000 exec "$WINE_LOADER" ./Kolv.exe 1) \
+    >"$WORK/emu.out" 2>/dev/null </dev/null &
+EMU_PID=$!
+STARTED+=("$EMU_PID")
+find_wine_window() {
+    EMU=$(xdotool search --all --name '^KoLv 2002 0\.9-beta ' 2>/dev/null | head -n1)
+    [[ -n $EMU ]]
+}
+wait_until 30000 "emulator window" find_wine_window
+wait_until 2000 "hosting of the emulator window" hosted_in_bezel "$EMU"
+
+check_placement() {
+    local expected="1 0 $WIDTH $HEIGHT IsViewable" now
+    now=$(geometry_of "$EMU")
+    [[ $now == "$expected" ]] || fail "emulator window at $now, expected $expected"
+}
+check_placement
+sleep 1  # a window manager that lets go of a window may still move or hide it
+hosted_in_bezel "$EMU" || fail "the emulator window left the frame"
+check_placement
+
+screenshot "wine_bezel_$MODE"
+press_escape_on_bezel
+expect_released "$EMU" "$EMU_PID"
+echo "PASS: $TEST_NAME ($MODE)"
