@@ -101,7 +101,7 @@ void FormMain::runStartUp(const std::string& ownFolder)
 {
     StartupHooks hooks;
     hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
-        rewriteCoreFile(context, version, m_settings, m_clock);
+        rewriteCoreFile(context, version, m_settings, m_clock, pathFormFor(context.appPath));
     };
     hooks.fillGameList = [this](const std::string& appPath, std::string_view version) {
         return fillGames(appPath, version);
@@ -232,9 +232,15 @@ void FormMain::focusGameList()
         m_cmbGames->setFocus();
 }
 
+PathForEmulator FormMain::pathFormFor(const std::string& appPath) const
+{
+    return m_services.pathFormFor ? m_services.pathFormFor(appPath) : PathForEmulator{};
+}
+
 DialogRequest FormMain::dialogRequest()
 {
-    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon()};
+    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon(),
+                         pathFormFor(m_appPath)};
 }
 
 const QIcon& FormMain::icon()

@@ -32,6 +32,7 @@ void showInformation(QWidget* owner, const QString& text, const QString& title)
 void openCoreSettings(QWidget* owner, const DialogRequest& request)
 {
     FormConfig dialog(request.context, request.kolvVer, request.settings, request.clock, owner);
+    dialog.setPathForEmulator(request.pathForEmulator);
     dialog.exec();
 }
 
@@ -49,7 +50,9 @@ void openGlide(QWidget* owner, const DialogRequest& request)
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    FormController dialog(request.context, request.icon, owner);
+    FormControllerHooks hooks;
+    hooks.pathForEmulator = request.pathForEmulator;
+    FormController dialog(request.context, request.icon, owner, std::move(hooks));
     dialog.exec();
 }
 
@@ -101,6 +104,9 @@ FormMainServices desktopServices(std::shared_ptr<WineSession> wine)
         services.emulatorReady = [wine](QWidget* owner) { return wineReady(*wine, owner); };
         services.linuxPathOf = [wine](std::string_view windowsPath) {
             return wine->linuxPathOf(windowsPath);
+        };
+        services.pathFormFor = [wine](const std::string& appPath) {
+            return wine->pathFormFor(appPath);
         };
     }
     services.openCoreSettings = openCoreSettings;

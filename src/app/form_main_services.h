@@ -6,6 +6,7 @@
 
 #include "catalogue/roms_directory.h"
 #include "common/clock.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "launcher/launch_plan.h"
 #include "settings/settings_store.h"
@@ -32,6 +33,8 @@ struct DialogRequest {
     SettingsStore& settings;
     const Clock& clock;
     QIcon icon;
+    // How the emulator names our paths in the files the dialogs write; empty: as they are.
+    PathForEmulator pathForEmulator;
 };
 
 // What the background graphic window takes from the main window after a launch.
@@ -65,6 +68,9 @@ struct FormMainServices {
     // The Linux folder of a Windows path in the emulator's files (kolv.cfg's roms folder);
     // empty when the emulator's drives are unknown.
     WindowsPathMapper linuxPathOf;
+    // How the emulator in an emulator folder names our paths (their Windows form under Wine);
+    // empty, or giving an empty function: as they are.
+    std::function<PathForEmulator(const std::string& appPath)> pathFormFor;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;

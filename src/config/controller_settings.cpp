@@ -64,9 +64,11 @@ void ControllerSettings::readFrom(const GameContext& context)
          ControllerPluginFacts::of(context.appPath));
 }
 
-bool ControllerSettings::accept(const GameContext& context, const Clock& clock) const
+bool ControllerSettings::accept(const GameContext& context, const Clock& clock,
+                                const PathForEmulator& form) const
 {
-    const std::string text = write(context.appPath, controllerPluginDate(context.appPath), clock.now());
+    const std::string text = write(emulatorPath(form, context.appPath),
+                                   controllerPluginDate(context.appPath), clock.now());
     return writeAccepted(context, ConfigFile::Controller, text);
 }
 

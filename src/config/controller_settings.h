@@ -4,6 +4,7 @@
 // the changes the dialog offers, with their change handling; read and write turn the state
 // into controller.cfg text and back.
 
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "input/combos.h"
 #include "input/key_list.h"
@@ -59,7 +60,9 @@ public:
                       const std::tm& now) const;
     // Accept: writes the common file and, while the switch is on, the game's copy. Returns
     // whether the common file was written.
-    bool accept(const GameContext& context, const Clock& clock) const;
+    // The output line names the emulator folder as the emulator names it (form).
+    bool accept(const GameContext& context, const Clock& clock,
+                const PathForEmulator& form = {}) const;
 
     // --- Changes the dialog can make -----------------------------------------------------
     // A selector's selection changed; stored for the shown player (not for the combo key

@@ -54,18 +54,20 @@ CoreSettings loadCoreSettings(const GameContext& context, std::string kolvVer,
 }
 
 void acceptCoreSettings(const CoreSettings& values, const GameContext& context,
-                        SettingsStore& settings, const Clock& clock)
+                        SettingsStore& settings, const Clock& clock, const PathForEmulator& form)
 {
-    writeAccepted(context, ConfigFile::Core, writeCoreText(values, clock.now()));
+    CoreSettings written = values;
+    written.setRomsDirectory(emulatorPath(form, values.romsDirectory()));
+    writeAccepted(context, ConfigFile::Core, writeCoreText(written, clock.now()));
     storeSwitch(settings, keys::ListAvailableGames, values.listAvailableGames());
     storeSwitch(settings, keys::StartTrainer, values.startTrainer());
 }
 
 void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock)
+                     SettingsStore& settings, const Clock& clock, const PathForEmulator& form)
 {
     acceptCoreSettings(loadCoreSettings(context, std::string(kolvVer), settings), context,
-                       settings, clock);
+                       settings, clock, form);
 }
 
 bool trainerSwitchOffered(const std::string& appPath, std::string_view kolvVer)

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "config/core_settings.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "settings/settings_store.h"
 
@@ -25,14 +26,17 @@ void readCoreSwitches(const SettingsStore& settings, CoreSettings& values);
 
 // The dialog's Accept: the common kolv.cfg in the layout of the values' version (and the
 // game's copy while "Game Setting" is on), then "ListAvailableGames" and "StartTrainer" as
-// "0" or "1". The store is written even when the file cannot be.
+// "0" or "1". The store is written even when the file cannot be. The roms folder is written
+// as the emulator names it (form).
 void acceptCoreSettings(const CoreSettings& values, const GameContext& context,
-                        SettingsStore& settings, const Clock& clock);
+                        SettingsStore& settings, const Clock& clock,
+                        const PathForEmulator& form = {});
 
 // The start-up's run of the dialog without a window after a version change: Load, then
 // Accept, so the file takes the new version's layout.
 void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock);
+                     SettingsStore& settings, const Clock& clock,
+                     const PathForEmulator& form = {});
 
 // Whether the dialog offers "Auto Start Trainer": version "0.9" with the trainer program in
 // the emulator folder.

@@ -152,6 +152,18 @@ void WineSession::startKeeper()
     m_keeper->start(QIODevice::ReadWrite);
 }
 
+PathForEmulator WineSession::pathFormFor(const std::string& appPath) const
+{
+    const auto setup = wine::wineSetupFor(
+        wine::peMachineOfFile(appPath + std::string(files::Emulator)), m_settings,
+        environmentValue, isExecutable);
+    if (!setup.useWine)
+        return {};
+    return wine::windowsPathForm(
+        wine::DriveMap(m_prefix),
+        wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue)));
+}
+
 std::optional<std::string> WineSession::linuxPathOf(std::string_view windowsPath) const
 {
     return wine::DriveMap(m_prefix).toLinux(windowsPath);

@@ -5,6 +5,7 @@
 // write KolvFE.bat in its Windows form and start it through the batch runner.
 
 #include "platform/emulator_process.h"
+#include "config/emulator_path.h"
 #include "wine/drive_map.h"
 #include "wine/wine_setup.h"
 
@@ -49,6 +50,10 @@ public:
     // The Linux path of a Windows one through the prefix's drives; the prefix is known from
     // the settings and the environment before begin().
     std::optional<std::string> linuxPathOf(std::string_view windowsPath) const;
+
+    // How the emulator in appPath names our paths: their Windows form when it runs under Wine
+    // (decided from its Kolv.exe now, as begin() will decide), else as they are.
+    PathForEmulator pathFormFor(const std::string& appPath) const;
 
     // A Windows program started through Wine without arguments, in folder (the trainer).
     bool startProgram(const std::string& path, const std::string& folder);

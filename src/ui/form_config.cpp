@@ -304,7 +304,7 @@ void FormConfig::onReset()
 
 void FormConfig::onAccept()
 {
-    acceptCoreSettings(m_values, m_context, m_settings, m_clock);
+    acceptCoreSettings(m_values, m_context, m_settings, m_clock, m_pathForEmulator);
     accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace kolv::wine {
 namespace {
@@ -54,6 +55,16 @@ WindowsPath windowsPathInCodePage(const DriveMap& drives, const std::string& lin
     return {{}, "the name '" + firstNameOutside(linuxPath, codePage)
                     + "' cannot be written in the emulator's code page "
                     + std::to_string(codePage)};
+}
+
+PathForEmulator windowsPathForm(DriveMap drives, int codePage)
+{
+    return [drives = std::move(drives), codePage](const std::string& path) {
+        if (path.empty() || path.front() != '/')
+            return path;
+        WindowsPath windows = windowsPathInCodePage(drives, path, codePage);
+        return windows.problem.empty() ? std::move(windows.bytes) : path;
+    };
 }
 
 WindowsBatch windowsBatch(const LaunchPlan& plan, const DriveMap& drives, int codePage)

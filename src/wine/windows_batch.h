@@ -4,6 +4,7 @@
 // code page. The batch runner (tools/batchrun) reads it in that code page and starts the line
 // as it stands, so the emulator gets the raw command line it gets on Windows.
 
+#include "config/emulator_path.h"
 #include "launcher/launch_plan.h"
 #include "wine/drive_map.h"
 
@@ -19,6 +20,10 @@ struct WindowsPath {
 
 WindowsPath windowsPathInCodePage(const DriveMap& drives, const std::string& linuxPath,
                                   int codePage);
+
+// Paths in the files the emulator reads (kolv.cfg's roms folder, controller.cfg's output
+// line) in their Windows form in the code page; a path that has none stays as it is.
+PathForEmulator windowsPathForm(DriveMap drives, int codePage);
 
 struct WindowsBatch {
     std::string bytes;  // the batch line, CR LF; empty when a path has no Windows form

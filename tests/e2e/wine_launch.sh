@@ -55,6 +55,10 @@ for name in "${names[@]}"; do
   cmp "$E2E_DIR/expected.record" "$record" \
     || fail "[$name] the emulator got: $(cat -A "$record") instead of $(cat -A "$E2E_DIR/expected.record")"
 
+  # The start-up wrote kolv.cfg for the emulator: its roms folder in Windows form.
+  LC_ALL=C grep -qF -- "--roms-directory=$(windows_path "$emu/roms")"$'\r' "$emu/kolv.cfg" \
+    || fail "[$name] kolv.cfg: $(cat -A "$emu/kolv.cfg")"
+
   # The stand-in read the core file it was given: its report names it.
   for _ in $(seq 50); do grep -q "Core file" "$emu/output.txt" 2>/dev/null && break; sleep 0.1; done
   LC_ALL=C grep -qF "Core file: $core" "$emu/output.txt" || fail "[$name] kolv.cfg not read: $(cat -A "$emu/output.txt")"
