@@ -65,9 +65,9 @@ for name in "${names[@]}"; do
   grep -q "cannot read" "$emu/output.txt" && fail "[$name] a file could not be read: $(cat "$emu/output.txt")"
   grep -q "ERROR" "$emu/output.txt" && fail "[$name] a good launch reported an error"
 
-  sleep 2
-  quit_kolvfe "$main"
-  "$WINE_SERVER" -k 2>/dev/null || true
+  # The next folder needs a KolvFE of its own; this one's emulator and Wine programs go too.
+  kill "$KOLVFE_PID"
   wait "$KOLVFE_PID" 2>/dev/null || true
+  "$WINE_SERVER" -k 2>/dev/null || true
 done
 echo "PASS wine_launch"

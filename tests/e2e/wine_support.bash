@@ -53,12 +53,3 @@ keys_to() {
   import -window root "${KOLVFE_E2E_SHOT:-/dev/null}" 2>/dev/null || true
   fail "window $window never took the focus"
 }
-
-# quit_kolvfe MAIN: File > Exit once the launch's wait is over, and wait for KolvFE to end.
-quit_kolvfe() {
-  keys_to "$1" alt+f
-  sleep 0.3
-  xdotool key x
-  for _ in $(seq 50); do kill -0 "$KOLVFE_PID" 2>/dev/null || return 0; sleep 0.1; done
-  fail "KolvFE did not close"
-}
