@@ -41,7 +41,8 @@ windows_path() {
 }
 
 # keys_to WINDOW KEYS...: the keys, once the window can take the focus (a window just found
-# may not be mapped yet).
+# may not be mapped yet). When it never can, what is on the screen is reported: the visible
+# windows' names, KolvFE's messages and, with KOLVFE_E2E_SHOT, a screenshot.
 keys_to() {
   local window="$1"
   shift
@@ -49,7 +50,11 @@ keys_to() {
     xdotool windowfocus --sync "$window" 2>/dev/null && { xdotool key "$@"; return 0; }
     sleep 0.1
   done
-  xwininfo -id "$window" | grep Map >&2 || true; for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname $w >&2; done; cat "$E2E_DIR/kolvfe.log" >&2; ps -o pid,stat,args -p "$KOLVFE_PID" >&2 || true
+  local shown
+  for shown in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "visible: $(xdotool getwindowname "$shown")" >&2
+  done
+  cat "$E2E_DIR/kolvfe.log" >&2
   import -window root "${KOLVFE_E2E_SHOT:-/dev/null}" 2>/dev/null || true
   fail "window $window never took the focus"
 }
