@@ -75,6 +75,10 @@ DriveMap::DriveMap(const std::string& prefix)
 {
     const fs::path devices = fs::path(prefix) / "dosdevices";
     std::error_code error;
+    if (!fs::exists(devices, error)) {
+        m_drives = {{'c', (fs::path(prefix) / "drive_c").lexically_normal().string()}, {'z', "/"}};
+        return;
+    }
     for (fs::directory_iterator it(devices, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.size() != 2 || !isLetter(name[0]) || name[1] != ':')

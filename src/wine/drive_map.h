@@ -14,7 +14,8 @@ namespace kolv::wine {
 
 class DriveMap {
 public:
-    // Reads prefix + "/dosdevices" once. A prefix without that folder has no drives.
+    // Reads prefix + "/dosdevices" once. A prefix not made yet gets the drives Wine gives
+    // every new prefix: C: its drive_c folder, Z: the root.
     explicit DriveMap(const std::string& prefix);
 
     // The Windows form of an absolute Linux path; a final '/' gives a final '\'. Nothing when

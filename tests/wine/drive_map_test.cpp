@@ -107,10 +107,21 @@ TEST(DriveMap, WindowsPathsToLinux)
         EXPECT_EQ(drives.toLinux(windows), linuxPath) << windows;
 }
 
-TEST(DriveMap, APrefixWithoutDosdevicesHasNoDrives)
+TEST(DriveMap, APrefixNotMadeYetHasTheDrivesOfANewPrefix)
 {
     test::TempFolder folder;
-    const DriveMap drives(folder / "no prefix");
+    const DriveMap drives(folder / "new prefix");
+    EXPECT_EQ(drives.toWindows("/usr/"), "Z:\\usr\\");
+    EXPECT_EQ(drives.toLinux("Z:\\usr\\"), "/usr/");
+    // Its drive_c does not exist yet: C: names no folder.
+    EXPECT_EQ(drives.toLinux("C:\\"), std::nullopt);
+}
+
+TEST(DriveMap, APrefixWithAnEmptyDosdevicesHasNoDrives)
+{
+    test::TempFolder folder;
+    folder.makeFolder("prefix/dosdevices");
+    const DriveMap drives(folder / "prefix");
     EXPECT_TRUE(drives.empty());
     EXPECT_EQ(drives.toWindows("/usr/"), std::nullopt);
     EXPECT_EQ(drives.toLinux("C:\\"), std::nullopt);
