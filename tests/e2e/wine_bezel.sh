@@ -1,7 +1,8 @@
 #!/bin/bash
 # The background window catches the Windows stand-in's window under Wine by its title, places
 # it in the centred frame with no frame allowance (Wine's X window is the client area alone),
-# keeps it there, and gives it back on Escape: under the root, unmapped, the emulator running.
+# keeps it there, shows it again when it is hidden, and gives it back on Escape: under the
+# root, unmapped, the emulator running.
 #
 #   bash tests/e2e/wine_bezel.sh BUILD_BIN            without a window manager
 #   bash tests/e2e/wine_bezel.sh BUILD_BIN openbox    under openbox
@@ -44,6 +45,12 @@ check_placement
 sleep 1  # a window manager that lets go of a window may still move or hide it
 hosted_in_bezel "$EMU" || fail "the emulator window left the frame"
 check_placement
+
+# A window manager that lets go of the window may hide it: the host shows it again, in place.
+xdotool windowunmap "$EMU"
+shown_in_place() { [[ $(geometry_of "$EMU") == "1 0 $WIDTH $HEIGHT IsViewable" ]]; }
+wait_until 2000 "the hidden emulator window shown again" shown_in_place
+hosted_in_bezel "$EMU" || fail "the emulator window left the frame when hidden"
 
 screenshot "wine_bezel_$MODE"
 press_escape_on_bezel
