@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starting the Windows stand-in through Wine, to its main, with Wine's server kept running as
-# KolvFE keeps it: the way KolvFE starts it (the batch runner reading KolvFE.bat, which Play
-# writes in ~2 ms, see kolvfe_play_launch), against "wine64 Kolv.exe" from a shell, in the same
-# run, alternating. Then the same two cold: no Wine program or server running before each.
+# Starting the Windows stand-in through Wine, to its main, with Wine kept running as KolvFE
+# keeps it: the way KolvFE starts it (a "run FOLDER" line to the kept batch runner, which reads
+# KolvFE.bat; Play writes that file in ~2 ms, see kolvfe_play_launch), against "wine64 Kolv.exe"
+# from a shell, in the same run, alternating. Then cold, with no Wine program or server running
+# before each start: a batch runner of its own (KolvFE's way without a kept one) against
+# "wine64 Kolv.exe".
 #   bench/wine_launch.sh [STARTS] [BIN]     (20 starts unless given; BIN: build/bin)
 # The stand-in's main is the moment its launch record (KOLV_STANDIN_LAUNCH_FILE) appears. The
 # prefix is a throwaway one under build/ (made on the first run, about 20 s).
@@ -43,6 +45,7 @@ one_start() {
   fi
   until [[ -s "$record" ]]; do sleep 0.002; done
   echo $(($(now_us) - start))
+  wait
   "$server" -w 2>/dev/null || true  # cold: wait for the server to end (it does once idle)
 }
 
@@ -59,18 +62,19 @@ until grep -q ready "$work/keeper.out" 2>/dev/null; do sleep 0.05; done
 batch=() direct=()
 for ((i = 0; i < starts; i++)); do
   rm -f "$record"; t=$(now_us)
-  (cd "$emu" && exec "$loader" "$bin/kolvfe-batchrun.exe" KolvFE.bat) </dev/null >/dev/null 2>&1
+  printf 'run Z:%s\n' "${emu//\//\\}" >&"$keep"
   until [[ -s "$record" ]]; do sleep 0.002; done
   batch+=($(($(now_us) - t)))
   rm -f "$record"; t=$(now_us)
   (cd "$emu" && exec "$loader" ./Kolv.exe 3) </dev/null >/dev/null 2>&1 &
+  emulator=$!
   until [[ -s "$record" ]]; do sleep 0.002; done
   direct+=($(($(now_us) - t)))
-  wait
+  wait "$emulator"
 done
 b=$(printf '%s\n' "${batch[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 d=$(printf '%s\n' "${direct[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
-echo "warm, batch runner (KolvFE's way): $(printf '%s\n' "${batch[@]}" | median_ms)"
+echo "warm, kept batch runner (KolvFE's way): $(printf '%s\n' "${batch[@]}" | median_ms)"
 echo "warm, wine64 Kolv.exe from a shell: $(printf '%s\n' "${direct[@]}" | median_ms)"
 awk -v b="$b" -v d="$d" 'BEGIN { printf "ratio of the medians: %.2f\n", b / d }'
 

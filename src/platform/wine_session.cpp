@@ -189,6 +189,11 @@ StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
         outcome.started = startDirectly(plan, drives);
         return outcome;
     }
+    // The kept batch runner starts it at once; without one, a batch runner of its own.
+    if (askKeeper(plan, drives, codePage)) {
+        outcome.started = true;
+        return outcome;
+    }
     QProcess process;
     quietOutput(process);
     process.setProcessEnvironment(environment());
@@ -202,6 +207,22 @@ StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
                                              + "): " + outcome.error.toStdString() + "\r\n");
     }
     return outcome;
+}
+
+bool WineSession::askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage)
+{
+    if (!m_ready || !m_keeper || m_keeper->state() != QProcess::Running)
+        return false;
+    const wine::WindowsPath folder
+        = wine::windowsPathInCodePage(drives, plan.workingFolder, codePage);
+    if (!folder.problem.empty())
+        return false;
+    const QByteArray request = "run " + QByteArray::fromStdString(folder.bytes) + '\n';
+    if (m_keeper->write(request) != request.size())
+        return false;
+    // Out now, not on the next turn of the event loop.
+    m_keeper->waitForBytesWritten(kKeeperEndMs);
+    return true;
 }
 
 bool WineSession::startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives)

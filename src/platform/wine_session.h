@@ -65,6 +65,7 @@ Q_SIGNALS:
 private:
     void startKeeper();
     void setReady();
+    bool askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage);
     bool startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives);
     bool startThroughWine(const QStringList& arguments, const std::string& folder);
     QProcessEnvironment environment() const;

@@ -65,9 +65,11 @@ for name in "${names[@]}"; do
   grep -q "cannot read" "$emu/output.txt" && fail "[$name] a file could not be read: $(cat "$emu/output.txt")"
   grep -q "ERROR" "$emu/output.txt" && fail "[$name] a good launch reported an error"
 
-  # The next folder needs a KolvFE of its own; this one's emulator and Wine programs go too.
+  # The next folder needs a KolvFE of its own. The emulator outlives it; then it goes too.
   kill "$KOLVFE_PID"
   wait "$KOLVFE_PID" 2>/dev/null || true
+  sleep 0.5
+  [[ $(count_windows "$EMU_TITLE") -ge 1 ]] || fail "[$name] the emulator ended with KolvFE"
   "$WINE_SERVER" -k 2>/dev/null || true
 done
 echo "PASS wine_launch"

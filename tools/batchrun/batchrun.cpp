@@ -5,12 +5,15 @@
 // on Windows. It does not wait for the emulator.
 //
 // "kolvfe-batchrun.exe --keep-alive" instead says "ready" on its standard output (Wine and its
-// server are then up) and waits until its standard input ends; the front end holds one of
-// those while it runs, so that Wine's server stays up between launches.
+// server are then up) and runs until its standard input ends; the front end holds one of
+// those while it runs, so that Wine's server stays up between launches. Each line "run FOLDER"
+// it reads (FOLDER in the ANSI code page) runs FOLDER\KolvFE.bat as above, in FOLDER: a
+// launch then costs the emulator's own start and nothing more.
 
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -73,10 +76,10 @@ BatchLine splitLine(const std::string& bytes)
     return {trimmed(line.substr(0, redirect)), file};
 }
 
-HANDLE openOutput(const std::string& name)
+HANDLE openOutput(const std::wstring& path)
 {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileW(wide(name).c_str(), GENERIC_WRITE,
+    return CreateFileW(path.c_str(), GENERIC_WRITE,
                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -100,25 +103,25 @@ std::string systemMessage(DWORD code)
     return message + " (" + std::to_string(code) + ")";
 }
 
-int keepAlive()
+// folder + "\\" + name, or name alone when folder is empty (the working folder).
+std::wstring inFolder(const std::wstring& folder, const std::wstring& name)
 {
-    writeText(GetStdHandle(STD_OUTPUT_HANDLE), "ready\n");
-    char buffer[256];
-    DWORD got = 0;
-    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) && got > 0) {
-    }
-    return 0;
+    if (folder.empty())
+        return name;
+    return folder.back() == L'\\' ? folder + name : folder + L"\\" + name;
 }
 
-int runBatch(const wchar_t* batchPath)
+// Runs folder\KolvFE.bat in folder; an empty folder is the working folder.
+int runBatch(const std::wstring& folder)
 {
     std::string bytes;
-    if (!readFile(batchPath, bytes))
+    if (!readFile(inFolder(folder, L"KolvFE.bat").c_str(), bytes))
         return 2;
     const BatchLine line = splitLine(bytes);
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (!line.outputFile.empty()) {
-        output = openOutput(line.outputFile);
+    const bool redirected = !line.outputFile.empty();
+    if (redirected) {
+        output = openOutput(inFolder(folder, wide(line.outputFile)));
         if (output == INVALID_HANDLE_VALUE)
             return 3;
     }
@@ -130,14 +133,37 @@ int runBatch(const wchar_t* batchPath)
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     std::wstring command = wide(line.command);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    int status = 0;
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
         writeText(output, "ERROR: cannot start " + line.command + ": "
                               + systemMessage(GetLastError()) + "\r\n");
-        return 4;
+        status = 4;
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    if (redirected)
+        CloseHandle(output);
+    return status;
+}
+
+int keepAlive()
+{
+    writeText(GetStdHandle(STD_OUTPUT_HANDLE), "ready\n");
+    constexpr std::string_view kRun = "run ";
+    std::string pending;
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        pending.append(buffer, got);
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            const std::string request = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (request.starts_with(kRun))
+                runBatch(wide(request.substr(kRun.size())));
+        }
+    }
     return 0;
 }
 
@@ -147,5 +173,6 @@ int wmain(int argc, wchar_t** argv)
 {
     if (argc == 2 && std::wstring(argv[1]) == L"--keep-alive")
         return keepAlive();
-    return runBatch(argc >= 2 ? argv[1] : L"KolvFE.bat");
+    // The one-shot form: KolvFE.bat of the working folder.
+    return runBatch(std::wstring());
 }
