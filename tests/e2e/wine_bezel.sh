@@ -24,7 +24,6 @@ make_folder ''
 WIDTH=640 HEIGHT=480
 cp "$BIN/kolv-standin-win.exe" "$FOLDER/Kolv.exe"
 
-start_host
 (cd "$FOLDER" && KOLV_STANDIN_EXIT_AFTER_MS=120000 exec "$WINE_LOADER" ./Kolv.exe 1) \
     >"$WORK/emu.out" 2>/dev/null </dev/null &
 EMU_PID=$!
@@ -34,6 +33,12 @@ find_wine_window() {
     [[ -n $EMU ]]
 }
 wait_until 30000 "emulator window" find_wine_window
+# As after Play: the background window opens once the emulator's window is up (the launch
+# waits two seconds first), not while Wine and the window manager are still mapping it.
+emulator_shown() { [[ $(geometry_of "$EMU") == *IsViewable ]]; }
+wait_until 10000 "emulator window shown" emulator_shown
+sleep 1
+start_host
 wait_until 2000 "hosting of the emulator window" hosted_in_bezel "$EMU"
 
 check_placement() {
@@ -41,16 +46,22 @@ check_placement() {
     now=$(geometry_of "$EMU")
     [[ $now == "$expected" ]] || fail "emulator window at $now, expected $expected"
 }
-check_placement
-sleep 1  # a window manager that lets go of a window may still move or hide it
+# A window manager that lets go of the window may move or hide it right after it was caught;
+# the host places it again.
+shown_in_place() { [[ $(geometry_of "$EMU") == "1 0 $WIDTH $HEIGHT IsViewable" ]]; }
+wait_until 2000 "the emulator window in place" shown_in_place
+sleep 1
 hosted_in_bezel "$EMU" || fail "the emulator window left the frame"
 check_placement
 
 # A window manager that lets go of the window may hide it: the host shows it again, in place.
-xdotool windowunmap "$EMU"
-shown_in_place() { [[ $(geometry_of "$EMU") == "1 0 $WIDTH $HEIGHT IsViewable" ]]; }
-wait_until 2000 "the hidden emulator window shown again" shown_in_place
-hosted_in_bezel "$EMU" || fail "the emulator window left the frame when hidden"
+# Without a manager only: under one, its own moves may have used the few corrections the host
+# makes before it lets go.
+if [[ $MODE != openbox ]]; then
+    xdotool windowunmap "$EMU"
+    wait_until 2000 "the hidden emulator window shown again" shown_in_place
+    hosted_in_bezel "$EMU" || fail "the emulator window left the frame when hidden"
+fi
 
 screenshot "wine_bezel_$MODE"
 press_escape_on_bezel
