@@ -10,9 +10,11 @@ kolvfe_core_module(startup kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_
                    kolvfe_config kolvfe_launch)
 kolvfe_core_module(slideshow kolvfe_common kolvfe_catalogue)
 kolvfe_core_module(bezel kolvfe_common kolvfe_settings)
+kolvfe_core_module(wine kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_catalogue kolvfe_config
+                   kolvfe_launch)
 
 add_library(kolvfe_core INTERFACE)
 target_link_libraries(kolvfe_core INTERFACE kolvfe_common kolvfe_settings kolvfe_emulator
                       kolvfe_input kolvfe_catalogue kolvfe_config kolvfe_launch
-                      kolvfe_startup kolvfe_slideshow kolvfe_bezel)
+                      kolvfe_startup kolvfe_slideshow kolvfe_bezel kolvfe_wine)
 

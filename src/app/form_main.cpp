@@ -106,7 +106,7 @@ void FormMain::runStartUp(const std::string& ownFolder)
     askFirstRunEmulatorFolder(ownFolder);
     StartupHooks hooks;
     hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
-        rewriteCoreFile(context, version, m_settings, m_clock);
+        rewriteCoreFile(context, version, m_settings, m_clock, pathFormFor(context.appPath));
     };
     hooks.fillGameList = [this](const std::string& appPath, std::string_view version) {
         return fillGames(appPath, version);
@@ -116,7 +116,9 @@ void FormMain::runStartUp(const std::string& ownFolder)
 
 std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)
 {
-    return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings).lines;
+    return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings,
+                              m_services.linuxPathOf)
+        .lines;
 }
 
 void FormMain::applyStartUp(const StartupState& state)
@@ -241,9 +243,15 @@ void FormMain::focusGameList()
         m_cmbGames->setFocus();
 }
 
+PathForEmulator FormMain::pathFormFor(const std::string& appPath) const
+{
+    return m_services.pathFormFor ? m_services.pathFormFor(appPath) : PathForEmulator{};
+}
+
 DialogRequest FormMain::dialogRequest()
 {
-    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon()};
+    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon(),
+                         pathFormFor(m_appPath)};
 }
 
 const QIcon& FormMain::icon()

@@ -69,6 +69,9 @@ private:
     void buildMenus();
     void connectControls();
 
+    // How the emulator in appPath names our paths in its files.
+    PathForEmulator pathFormFor(const std::string& appPath) const;
+
     // Start-up (form_main.cpp).
     void runStartUp(const std::string& ownFolder);
     void applyStartUp(const StartupState& state);

@@ -22,6 +22,8 @@ void FormMain::onPlay()
     // second launch during the wait.
     if (!m_play->isEnabled() || launchPending())
         return;
+    if (!m_services.emulatorReady(this))
+        return;
     m_tmrImages->stop();
     const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
     const bool batchWritten = prepareLaunchFiles(plan);

@@ -1,13 +1,21 @@
 #include "app/form_main_services.h"
 
+#include "app/form_main.h"
+#include "app/input_blocker.h"
 #include "app/screenful_message.h"
+#include "common/files.h"
 #include "platform/desktop_services.h"
 #include "platform/emulator_process.h"
+#include "platform/wine_session.h"
 #include "ui/form_bezel.h"
 #include "ui/form_config.h"
 #include "ui/form_controller.h"
 #include "ui/form_glide.h"
 #include "ui/form_video.h"
+#include "wine/pe_format.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
 
 namespace kolv::app {
 namespace {
@@ -15,6 +23,7 @@ namespace {
 void openCoreSettings(QWidget* owner, const DialogRequest& request)
 {
     ui::FormConfig dialog(request.context, request.kolvVer, request.settings, request.clock, owner);
+    dialog.setPathForEmulator(request.pathForEmulator);
     dialog.exec();
 }
 
@@ -32,7 +41,9 @@ void openGlide(QWidget* owner, const DialogRequest& request)
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormController dialog(request.context, request.icon, owner);
+    ui::FormControllerHooks hooks;
+    hooks.pathForEmulator = request.pathForEmulator;
+    ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
     dialog.exec();
 }
 
@@ -41,6 +52,23 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
     ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
                      owner);
     window.exec();
+}
+
+// Wine cannot run the emulator: say what to install. While the prefix is still being made or
+// Wine's server is still starting, wait for it, the window painting but taking no input.
+bool wineReady(WineSession& wine, QWidget* owner)
+{
+    if (const QString problem = wine.problem(); !problem.isEmpty()) {
+        showScreenfulInformation(owner, problem, applicationTitle());
+        return false;
+    }
+    if (wine.ready())
+        return true;
+    const InputBlocker blocker;
+    QEventLoop loop;
+    QObject::connect(&wine, &WineSession::becameReady, &loop, &QEventLoop::quit);
+    loop.exec();
+    return true;
 }
 
 }  // namespace
@@ -52,7 +80,6 @@ FormMainServices desktopServices()
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
     services.openFile = [](const std::string& path) { return kolv::openFile(path); };
     services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {
-        // A start that fails leaves its reason in output.txt for the output check.
         kolv::startEmulator(plan, collectOutput);
     };
     services.openCoreSettings = openCoreSettings;
@@ -64,19 +91,41 @@ FormMainServices desktopServices()
     return services;
 }
 
-FormMainServices desktopServices(const RunLog& log)
+FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession> wine)
 {
     FormMainServices services = desktopServices();
-    services.startEmulator = [log](const LaunchPlan& plan, bool collectOutput) {
+    services.startEmulator = [log, wine](const LaunchPlan& plan, bool collectOutput) {
+        // Whether Wine runs the emulator is known once the session has looked at Kolv.exe.
+        const bool throughWine = wine && wine->usesWine();
         std::string command = "launch: " + plan.exePath;
         for (const auto& argument : plan.arguments)
             command += " [" + argument + "]";
-        log.line(command + " in " + plan.workingFolder);
+        log.line(command + " in " + plan.workingFolder + (throughWine ? " through Wine" : ""));
+        // A start that fails leaves its reason in output.txt for the output check.
+        if (throughWine) {
+            wine->start(plan, collectOutput);
+            return;
+        }
         const StartOutcome outcome = kolv::startEmulator(plan, collectOutput);
         if (!outcome.started)
             log.line("launch failed: " + outcome.error.toStdString());
     };
     services.showLog = [log] { kolv::openFile(log.path()); };
+    if (!wine)
+        return services;
+    services.openFile = [wine](const std::string& path) {
+        // The trainer is a Windows program too.
+        if (wine->usesWine() && wine::peMachineOfFile(path) != wine::PeMachine::NotPe)
+            return wine->problem().isEmpty() && wine->startProgram(path, folderOf(path));
+        return kolv::openFile(path);
+    };
+    services.emulatorReady = [wine](QWidget* owner) { return wineReady(*wine, owner); };
+    services.linuxPathOf = [wine](std::string_view windowsPath) {
+        return wine->linuxPathOf(windowsPath);
+    };
+    services.pathFormFor = [wine](const std::string& appPath) {
+        return wine->pathFormFor(appPath);
+    };
     return services;
 }
 

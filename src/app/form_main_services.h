@@ -5,8 +5,10 @@
 // put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
 
 #include "app/emulator_folder_dialogs.h"
+#include "catalogue/roms_directory.h"
 #include "common/clock.h"
 #include "common/run_log.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_store.h"
@@ -15,9 +17,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QWidget;
+
+namespace kolv {
+class WineSession;
+}
 
 namespace kolv::app {
 
@@ -28,6 +35,8 @@ struct DialogRequest {
     SettingsStore& settings;
     const Clock& clock;
     QIcon icon;
+    // How the emulator names our paths in the files the dialogs write; empty: as they are.
+    PathForEmulator pathForEmulator;
 };
 
 // What the background graphic window takes from the main window after a launch.
@@ -47,6 +56,10 @@ struct FormMainServices {
     std::function<bool(const std::string& path)> openFile;
     // Starts the emulator as the plan says; with collectOutput its output goes to output.txt.
     std::function<void(const LaunchPlan& plan, bool collectOutput)> startEmulator;
+    // Asked before a launch touches any file: false when the emulator cannot be started at all
+    // (the player has been told why). It may wait, the window painting, until what the
+    // emulator runs in is ready.
+    std::function<bool(QWidget* owner)> emulatorReady = [](QWidget*) { return true; };
 
     DialogOpener openCoreSettings;  // "&Setup..."
     DialogOpener openRenderer;      // "&Video Setup..." with D3D or OGL
@@ -58,13 +71,21 @@ struct FormMainServices {
     // Opens the program's log (Help > "Show Log"); the command is hidden without it.
     std::function<void()> showLog;
 
+    // The Linux folder of a Windows path in the emulator's files (kolv.cfg's roms folder);
+    // empty when the emulator's drives are unknown.
+    WindowsPathMapper linuxPathOf;
+    // How the emulator in an emulator folder names our paths (their Windows form under Wine);
+    // empty, or giving an empty function: as they are.
+    std::function<PathForEmulator(const std::string& appPath)> pathFormFor;
+
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;
 };
 
 // The real ones: message boxes, the desktop, the emulator process and the dialogs.
 FormMainServices desktopServices();
-// The same, with each launch written to the run's log and Help > "Show Log" opening it.
-FormMainServices desktopServices(const RunLog& log);
+// The same, with each launch written to the run's log and Help > "Show Log" opening it, and,
+// with a Wine session, a Windows emulator (and trainer) started through it.
+FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession> wine = nullptr);
 
 }  // namespace kolv::app

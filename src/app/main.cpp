@@ -3,13 +3,20 @@
 #include "app/font_warm_up.h"
 #include "qt_text/qt_text.h"
 #include "app/form_main.h"
+#include "app/wine_note.h"
+#include "emulator/emulator_facts.h"
 #include "platform/program_restart.h"
 #include "platform/run_log_path.h"
 #include "platform/user_settings.h"
+#include "platform/wine_session.h"
+#include "wine/wine_setup.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -60,8 +67,19 @@ Outcome runFrontEnd(int argc, char** argv)
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
-    kolv::app::FormMain window(*settings.store, ownFolder, clock, kolv::app::desktopServices(log));
+    // A Windows Kolv.exe runs through Wine, with the batch runner that lies next to kolvfe.
+    const auto wine = std::make_shared<kolv::WineSession>(
+        kolv::wine::readWineSettings(*settings.store), ownFolder + "/kolvfe-batchrun.exe");
+    kolv::app::FormMain window(*settings.store, ownFolder, clock,
+                               kolv::app::desktopServices(log, wine));
+    kolv::app::WineNote note(&window);
+    QObject::connect(wine.get(), &kolv::WineSession::preparingChanged, &note,
+                     &kolv::app::WineNote::setPreparing);
     window.show();
+    // Wine gets ready once the window is up, never delaying it.
+    QTimer::singleShot(0, wine.get(), [&wine, &window] {
+        wine->begin(window.appPath() + std::string(kolv::files::Emulator));
+    });
     const int exitCode = application.exec();
     return {exitCode, window.restartRequested()};
 }

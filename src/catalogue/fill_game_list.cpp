@@ -44,7 +44,7 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
 
 GameListFill FillGameList(GameList& gameList, const std::string& appPath,
                           std::string_view version, const SettingsStore& settings,
-                          FolderListingCache* listings)
+                          FolderListingCache* listings, const WindowsPathMapper& toLinux)
 {
     const bool filterOn = romFilterOn(settings);
     gameList.fillCatalogue(catalogueEntries(version));
@@ -52,10 +52,12 @@ GameListFill FillGameList(GameList& gameList, const std::string& appPath,
 
     GameListFill fill;
     std::optional<FolderLookup> roms;
-    if (filterOn)
-        roms.emplace(GetRomsDirectory(appPath), listings);
+    if (filterOn) {
+        if (std::string folder = GetRomsDirectory(appPath, toLinux); !folder.empty())
+            roms.emplace(std::move(folder), listings);
+    }
     const ArchiveTest archivePresent = [&roms](std::string_view name) {
-        return roms->fileExists(name);
+        return roms && roms->fileExists(name);
     };
     for (int n = 1; n <= gameList.lastSlot(); ++n) {
         const std::string& text = gameList.slot(n);

@@ -2,6 +2,7 @@
 // FillGameList: rebuilds GameList for the running version and gives the lines of the game list.
 
 #include "catalogue/game_list.h"
+#include "catalogue/roms_directory.h"
 
 #include <functional>
 #include <string>
@@ -29,9 +30,12 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
 // The catalogue of version into slots 1 to C, then gamelist.txt of appPath, then the list of
 // lines; with "ListAvailableGames" on, only the games whose archive romset + ".zip" is in the
 // roms folder (GetRomsDirectory). The roms folder is listed at most once per fill; with a
-// cache that the caller keeps from fill to fill, only when it has changed since the last.
+// cache that the caller keeps from fill to fill, only when it has changed since the last. A
+// roms folder given as a Windows path is found through toLinux; one that names no folder
+// has no archives.
 GameListFill FillGameList(GameList& gameList, const std::string& appPath,
                           std::string_view version, const SettingsStore& settings,
-                          FolderListingCache* listings = nullptr);
+                          FolderListingCache* listings = nullptr,
+                          const WindowsPathMapper& toLinux = {});
 
 }  // namespace kolv

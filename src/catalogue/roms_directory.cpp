@@ -8,6 +8,14 @@
 namespace kolv {
 namespace {
 
+// "c:\..." or "c:/...": a drive letter, a colon and a separator.
+bool isDrivePath(std::string_view path)
+{
+    const bool letter = path.size() >= 3 && ((path[0] >= 'a' && path[0] <= 'z')
+                                             || (path[0] >= 'A' && path[0] <= 'Z'));
+    return letter && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+}
+
 constexpr std::string_view ConfigFileName = "kolv.cfg";
 constexpr std::string_view RomsKey = "roms-directory";
 
@@ -15,10 +23,15 @@ constexpr std::string_view RomsKey = "roms-directory";
 // dialog reads such a line as "no roms folder given", and so does the game list. A relative
 // folder is taken from the emulator folder, where the emulator runs and resolves it, not from
 // wherever the front end happened to be started.
-std::string romsFolderOr(const std::optional<std::string>& value, const std::string& appPath)
+std::string romsFolderOr(const std::optional<std::string>& value, const std::string& appPath,
+                         const WindowsPathMapper& toLinux = {})
 {
     if (!value || value->empty())
         return appPath + "roms/";
+    if (isDrivePath(*value)) {
+        const auto folder = toLinux ? toLinux(*value) : std::nullopt;
+        return folder ? withTrailingSlash(*folder) : std::string();
+    }
     if (value->front() != '/')
         return withTrailingSlash(appPath + *value);
     return withTrailingSlash(*value);
@@ -56,7 +69,7 @@ std::string romsDirectoryFromConfig(std::string_view configText, const std::stri
     return romsFolderOr(value, appPath);
 }
 
-std::string GetRomsDirectory(const std::string& appPath)
+std::string GetRomsDirectory(const std::string& appPath, const WindowsPathMapper& toLinux)
 {
     std::optional<std::string> value;
     const auto config = findPathIgnoringCase(appPath + std::string(ConfigFileName));
@@ -66,7 +79,7 @@ std::string GetRomsDirectory(const std::string& appPath)
             return !value;
         });
     }
-    return romsFolderOr(value, appPath);
+    return romsFolderOr(value, appPath, toLinux);
 }
 
 }  // namespace kolv

@@ -65,10 +65,11 @@ ControllerSettings ControllerSettings::load(const GameContext& context)
     return settings;
 }
 
-bool ControllerSettings::accept(const GameContext& context, const Clock& clock) const
+bool ControllerSettings::accept(const GameContext& context, const Clock& clock,
+                                const PathForEmulator& form) const
 {
-    const std::string text =
-        writeText(clock.now(), context.appPath, controllerPluginDate(context.appPath));
+    const std::string text = writeText(clock.now(), emulatorPath(form, context.appPath),
+                                       controllerPluginDate(context.appPath));
     return writeAccepted(context, ConfigFile::Controller, text);
 }
 

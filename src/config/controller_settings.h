@@ -4,6 +4,7 @@
 // the changes the dialog offers, with their change handling; read and write turn the state
 // into controller.cfg text and back.
 
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "input/combos.h"
 #include "input/key_list.h"
@@ -60,8 +61,10 @@ public:
     // The dialog's Load: readText() of the file the "Game Setting" rules choose.
     static ControllerSettings load(const GameContext& context);
     // The dialog's Accept: writes the common file and, while the switch is on, the game's copy.
-    // Returns whether every file was written.
-    bool accept(const GameContext& context, const Clock& clock) const;
+    // The output line names the emulator folder as the emulator names it (form). Returns
+    // whether every file was written.
+    bool accept(const GameContext& context, const Clock& clock,
+                const PathForEmulator& form = {}) const;
 
     // --- Changes the dialog can make -----------------------------------------------------
     // A selector's selection changed; stored for the shown player (not for the combo key

@@ -6,6 +6,7 @@
 // their steps in order), so the user, the file reader and the presets behave alike.
 
 #include "common/number_box.h"
+#include "config/emulator_path.h"
 
 #include <array>
 #include <ctime>
@@ -116,7 +117,9 @@ public:
     // The dialog's Accept: the common kolv.cfg (and the game's copy while "Game Setting" is
     // on), then "ListAvailableGames" and "StartTrainer" as "0" or "1". The store is written
     // even when the file cannot be. Returns whether every file was written.
-    bool accept(const GameContext& context, const Clock& clock, SettingsStore& settings) const;
+    // The roms folder is written as the emulator names it (form).
+    bool accept(const GameContext& context, const Clock& clock, SettingsStore& settings,
+                const PathForEmulator& form = {}) const;
 
     bool operator==(const CoreSettings&) const = default;
 

@@ -45,18 +45,21 @@ CoreSettings CoreSettings::load(const GameContext& context, std::string kolvVer,
 }
 
 bool CoreSettings::accept(const GameContext& context, const Clock& clock,
-                          SettingsStore& settings) const
+                          SettingsStore& settings, const PathForEmulator& form) const
 {
-    const bool written = writeAccepted(context, ConfigFile::Core, writeText(clock.now()));
+    CoreSettings written = *this;
+    written.setRomsDirectory(emulatorPath(form, romsDirectory()));
+    const bool done = writeAccepted(context, ConfigFile::Core, written.writeText(clock.now()));
     writeSetting(settings, keys::ListAvailableGames, listAvailableGames());
     writeSetting(settings, keys::StartTrainer, startTrainer());
-    return written;
+    return done;
 }
 
 void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock)
+                     SettingsStore& settings, const Clock& clock, const PathForEmulator& form)
 {
-    CoreSettings::load(context, std::string(kolvVer), settings).accept(context, clock, settings);
+    CoreSettings::load(context, std::string(kolvVer), settings)
+        .accept(context, clock, settings, form);
 }
 
 }  // namespace kolv

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "config/core_settings.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "settings/settings_store.h"
 
@@ -20,6 +21,7 @@ void readCoreSwitches(const SettingsStore& settings, CoreSettings& values);
 // The start-up's run of the dialog without a window after a version change: Load, then
 // Accept, so the file takes the new version's layout.
 void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock);
+                     SettingsStore& settings, const Clock& clock,
+                     const PathForEmulator& form = {});
 
 }  // namespace kolv

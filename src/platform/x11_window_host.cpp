@@ -98,6 +98,22 @@ std::optional<std::string> propertyText(xcb_connection_t* connection,
     return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
+// WM_CLASS ("instance\0class\0") of a window that Wine made for a Windows program: the
+// instance is the program's file name, "kolv.exe".
+bool isWindowsProgramClass(const std::string& windowClass)
+{
+    const std::string instance = windowClass.substr(0, windowClass.find('\0'));
+    constexpr std::string_view suffix = ".exe";
+    if (instance.size() <= suffix.size())
+        return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = instance[instance.size() - suffix.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != suffix[i])
+            return false;
+    }
+    return true;
+}
+
 struct TitleAtoms {
     xcb_atom_t netWmName;
     xcb_atom_t utf8String;
@@ -223,6 +239,15 @@ X11WindowHost::~X11WindowHost()
 
 FrameMetrics X11WindowHost::frameMetrics() const
 {
+    // Wine gives a Windows program's client area alone as its X window: no title bar or frame
+    // to hide above the picture. Wine names the window's class after the program's file.
+    if (m_connection && m_held != 0 && !m_gone) {
+        const auto windowClass = propertyText(
+            m_connection, xcb_get_property(m_connection, 0, m_held, XCB_ATOM_WM_CLASS,
+                                           XCB_ATOM_STRING, 0, 256));
+        if (windowClass && isWindowsProgramClass(*windowClass))
+            return FrameMetrics{0, 0};
+    }
     return kDefaultFrameMetrics;
 }
 
@@ -339,6 +364,19 @@ bool X11WindowHost::nativeEventFilter(const QByteArray& eventType, void* message
             correctLater();
         break;
     }
+    case XCB_UNMAP_NOTIFY: {
+        // A manager that lets go of a window may unmap it; reparenting a shown window unmaps
+        // it too for a moment, so only a window still hidden once the events are handled is
+        // placed again.
+        const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        if (unmap->window == m_held && m_frame != 0) {
+            QTimer::singleShot(0, m_context.get(), [this] {
+                if (m_held != 0 && !m_gone && m_frame != 0 && !heldWindowShown())
+                    correctLater();
+            });
+        }
+        break;
+    }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
         const Geometry now{configure->x, configure->y, configure->width, configure->height};
@@ -350,6 +388,15 @@ bool X11WindowHost::nativeEventFilter(const QByteArray& eventType, void* message
         break;
     }
     return false;  // Qt sees every event as before
+}
+
+bool X11WindowHost::heldWindowShown() const
+{
+    const auto attributes = fetch<xcb_get_window_attributes_reply_t,
+                                  xcb_get_window_attributes_cookie_t,
+                                  xcb_get_window_attributes_reply>(
+        m_connection, xcb_get_window_attributes(m_connection, m_held));
+    return !attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 
 void X11WindowHost::correctLater()

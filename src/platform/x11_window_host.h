@@ -23,7 +23,8 @@ class EmulatorWindowHost {
 public:
     virtual ~EmulatorWindowHost() = default;
 
-    // The heights that the window system gives a sizing frame and a title bar.
+    // The heights of the sizing frame and the title bar that the held window draws above its
+    // picture; the window system's usual ones while no window is held.
     virtual FrameMetrics frameMetrics() const = 0;
     virtual bool holdsWindow() const = 0;
     // Looks for a top-level window whose title is exactly title and holds the first one found.
@@ -43,7 +44,8 @@ public:
 // it with our frame.
 //
 // On Qt's connection the host also watches the held window: a window manager that stops
-// managing it may move it once more after it was placed, so such a move is undone (a few times
+// managing it may move, take back or hide it once more after it was placed, so such a step is
+// undone (a few times
 // at most, never fighting a manager that keeps moving it); and once the window is destroyed it
 // counts as gone, so that no later step touches another window that gets the same id.
 class X11WindowHost final : public EmulatorWindowHost, private QAbstractNativeEventFilter {
@@ -79,6 +81,7 @@ private:
     void watchHeldWindow(bool on);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void correctLater();
+    bool heldWindowShown() const;
 
     xcb_connection_t* m_connection = nullptr;
     bool m_watching = false;

@@ -236,10 +236,11 @@ void FormBezel::chooseSize(int index)
 
 void FormBezel::attachEmulatorWindow()
 {
-    const FrameMetrics metrics = m_host->frameMetrics();
     layOut();
     if (!m_host->holdsWindow() && !m_host->catchWindow(emulatorWindowTitle()))
         return;  // the timer tries again
+    // Measured on the window caught: a window under Wine has no frame of its own to hide.
+    const FrameMetrics metrics = m_host->frameMetrics();
     m_host->placeWindow(m_picture->winId(), emulatorWindowPlacement(m_size, metrics));
     m_timer->stop();
 }

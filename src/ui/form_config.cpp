@@ -221,7 +221,7 @@ void FormConfig::onReset()
 
 void FormConfig::onAccept()
 {
-    m_values.accept(m_context, m_clock, m_settings);
+    m_values.accept(m_context, m_clock, m_settings, m_pathForEmulator);
     accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "config/core_settings.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "settings/settings_store.h"
 
@@ -43,6 +44,9 @@ public:
     // system's own unless replaced (tests replace it).
     QString BrowseFolder(const QString& prompt);
     void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
+    // How the emulator names the roms folder in kolv.cfg (its Windows form under Wine); by
+    // default as it is.
+    void setPathForEmulator(PathForEmulator form) { m_pathForEmulator = std::move(form); }
 
 private:
     void buildControls();
@@ -58,6 +62,7 @@ private:
     const Clock& m_clock;
     CoreSettings m_values;
     FolderChooser m_chooser;
+    PathForEmulator m_pathForEmulator;
 
     std::array<QCheckBox*, kCoreCheckCount> m_check{};
     // Text1(2), Text1(4), Text1(8), Text1(11), in the order of kCoreNumbers.

@@ -63,7 +63,8 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
 void FormController::accept()
 {
     // A file that cannot be written closes the dialog all the same, without a message.
-    m_settings.accept(m_context, m_hooks.clock ? *m_hooks.clock : m_systemClock);
+    m_settings.accept(m_context, m_hooks.clock ? *m_hooks.clock : m_systemClock,
+                      m_hooks.pathForEmulator);
     QDialog::accept();
 }
 

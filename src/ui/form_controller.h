@@ -5,6 +5,7 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "config/emulator_path.h"
 #include "config/file_set.h"
 
 #include <QDialog>
@@ -30,6 +31,9 @@ struct FormControllerHooks {
     const Clock* clock = nullptr;  // must outlive the dialog
     std::function<void(const QString& title, const QString& text)> showMessage;
     std::function<void(const std::string& address)> openAddress;
+    // How the emulator names the emulator folder in the output line (its Windows form under
+    // Wine); empty: as it is.
+    PathForEmulator pathForEmulator;
 };
 
 class FormController final : public QDialog {

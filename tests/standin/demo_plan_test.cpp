@@ -71,6 +71,7 @@ TEST(DemoArguments, ReadsFolderVersionAndStandin)
         std::string version;
         std::optional<std::string> standin;
         std::string problem;
+        bool wine = false;
     };
     const std::vector<Case> cases = {
         {{"/tmp/emu"}, "/tmp/emu", "1.02", {}, ""},
@@ -79,6 +80,8 @@ TEST(DemoArguments, ReadsFolderVersionAndStandin)
         {{"emu", "--standin", "/b/kolv-standin", "--version", "1.01"}, "emu", "1.01",
             "/b/kolv-standin", ""},
         {{"emu", "--standin=/b/s"}, "emu", "1.02", "/b/s", ""},
+        {{"--wine", "emu", "--version", "0.9"}, "emu", "0.9", {}, "", true},
+        {{"emu", "--wine=yes"}, "", "", {}, "unknown option '--wine=yes'"},
         {{}, "", "", {}, "no folder given"},
         {{"a", "b"}, "", "", {}, "more than one folder given"},
         {{"emu", "--version"}, "", "", {}, "option --version needs a value"},
@@ -100,6 +103,7 @@ TEST(DemoArguments, ReadsFolderVersionAndStandin)
         EXPECT_EQ(result.arguments->folder, c.folder);
         EXPECT_EQ(result.arguments->version, c.version);
         EXPECT_EQ(result.arguments->standin, c.standin);
+        EXPECT_EQ(result.arguments->wine, c.wine);
     }
 }
 

@@ -46,6 +46,8 @@ DemoArgumentsResult parseDemoArguments(const std::vector<std::string>& arguments
             parsed.standin = *standin;
             if (problem.empty() && standin->empty())
                 problem = "option --standin needs a path";
+        } else if (argument == "--wine") {
+            parsed.wine = true;
         } else if (argument.starts_with("-") && argument.size() > 1) {
             problem = "unknown option '" + argument + "'";
         } else if (haveFolder) {

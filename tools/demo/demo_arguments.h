@@ -1,5 +1,5 @@
 #pragma once
-// The command line of kolv-demo: FOLDER [--version V] [--standin PATH].
+// The command line of kolv-demo: FOLDER [--version V] [--standin PATH] [--wine].
 
 #include <optional>
 #include <string>
@@ -8,12 +8,13 @@
 namespace kolv::demo {
 
 inline constexpr const char* kUsage
-    = "usage: kolv-demo FOLDER [--version 0.5|0.9|1.0|1.01|1.02] [--standin PATH]\n";
+    = "usage: kolv-demo FOLDER [--version 0.5|0.9|1.0|1.01|1.02] [--standin PATH] [--wine]\n";
 
 struct DemoArguments {
     std::string folder;
     std::string version = "1.02";
     std::optional<std::string> standin;  // the stand-in to copy; next to kolv-demo when absent
+    bool wine = false;  // the Windows stand-in (kolv-standin-win.exe) is the default one
 };
 
 struct DemoArgumentsResult {

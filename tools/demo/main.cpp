@@ -26,7 +26,8 @@ int main(int argc, char** argv)
 
     const DemoArguments& arguments = *parsed.arguments;
     const std::string standin = arguments.standin.value_or(
-        QCoreApplication::applicationDirPath().toStdString() + "/kolv-standin");
+        QCoreApplication::applicationDirPath().toStdString()
+        + (arguments.wine ? "/kolv-standin-win.exe" : "/kolv-standin"));
     const DemoOutcome outcome = makeDemoFolder({arguments.folder, arguments.version, standin});
     for (const std::string& line : outcome.lines)
         std::printf("%s\n", line.c_str());

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace kolv::standin {
@@ -23,8 +21,6 @@ constexpr std::array<CatalogueSize, 5> kCatalogueSizes = {{
     {versions::V101, 69},
     {versions::V102, 71},
 }};
-
-constexpr std::size_t kLargestConfigFile = 4 * 1024 * 1024;
 
 std::optional<ConfigRead> readNamedFile(const std::optional<std::string>& path,
     std::string_view what, const FileReader& read, std::vector<std::string>& errors)
@@ -85,24 +81,6 @@ StandinRun prepareRun(
     if (run.renderer)
         run.window = windowSizeFrom(run.renderer->settings);
     return run;
-}
-
-std::optional<std::string> readConfigFile(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const auto length = std::filesystem::file_size(path, error);
-    std::string text;
-    text.resize(error ? kLargestConfigFile : std::min<std::uintmax_t>(length, kLargestConfigFile));
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
 }
 
 }  // namespace kolv::standin

@@ -1,0 +1,254 @@
+#include "platform/wine_session.h"
+
+#include "qt_text/qt_text.h"
+
+#include "common/files.h"
+#include "emulator/emulator_facts.h"
+#include "wine/drive_map.h"
+#include "wine/windows_batch.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cstdlib>
+
+namespace kolv {
+namespace {
+
+// How long the batch runner kept as the server's holder gets to end when KolvFE ends.
+constexpr int kKeeperEndMs = 2000;
+
+std::optional<std::string> environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value || !*value)
+        return std::nullopt;
+    return std::string(value);
+}
+
+bool isExecutable(const std::string& path)
+{
+    const QFileInfo info(fileNameText(path));
+    return info.isFile() && info.isExecutable();
+}
+
+// Wine's own messages go nowhere, and never into a pipe: Wine's service processes inherit
+// its standard error and would hold a pipe open for as long as they run.
+void quietOutput(QProcess& process)
+{
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+}  // namespace
+
+WineSession::WineSession(wine::WineSettings settings, std::string batchRunner)
+    : m_settings(std::move(settings))
+    , m_batchRunner(std::move(batchRunner))
+    , m_prefix(wine::prefixFor(m_settings, environmentValue))
+{
+}
+
+WineSession::~WineSession()
+{
+    if (m_keeper && m_keeper->state() != QProcess::NotRunning) {
+        // The end of its standard input is the keeper's signal to end.
+        m_keeper->closeWriteChannel();
+        if (!m_keeper->waitForFinished(kKeeperEndMs))
+            m_keeper->kill();
+        m_keeper->waitForFinished(kKeeperEndMs);
+    }
+    if (m_boot && m_boot->state() != QProcess::NotRunning) {
+        m_boot->kill();
+        m_boot->waitForFinished(kKeeperEndMs);
+    }
+}
+
+void WineSession::begin(const std::string& exePath)
+{
+    m_setup = wine::wineSetupFor(wine::peMachineOfFile(exePath), m_settings, environmentValue,
+                                 isExecutable);
+    if (!m_setup.useWine || !problem().isEmpty()) {
+        setReady();
+        return;
+    }
+    if (FileExists(m_setup.prefix + "/system.reg")) {
+        startKeeper();
+        return;
+    }
+    m_boot = std::make_unique<QProcess>();
+    quietOutput(*m_boot);
+    m_boot->setProcessEnvironment(environment());
+    m_boot->setProgram(fileNameText(m_setup.loader));
+    m_boot->setArguments({QStringLiteral("wineboot"), QStringLiteral("--init")});
+    connect(m_boot.get(), &QProcess::finished, this, [this] {
+        m_preparing = false;
+        startKeeper();
+        Q_EMIT preparingChanged(false);
+    });
+    connect(m_boot.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        m_preparing = false;
+        Q_EMIT preparingChanged(false);
+        setReady();
+    });
+    m_preparing = true;
+    m_boot->start();
+    Q_EMIT preparingChanged(true);
+}
+
+QString WineSession::problem() const
+{
+    if (!m_setup.useWine)
+        return {};
+    if (!m_setup.problem.empty())
+        return fileNameText(m_setup.problem);
+    if (!QFileInfo(fileNameText(m_batchRunner)).isFile())
+        return QStringLiteral("Kolv.exe is a Windows program, and KolvFE was built without its "
+                              "Wine batch runner (%1). Install the Debian package "
+                              "g++-mingw-w64-x86-64 and build KolvFE again.")
+            .arg(fileNameText(m_batchRunner));
+    return {};
+}
+
+QProcessEnvironment WineSession::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), fileNameText(m_setup.prefix));
+    environment.insert(QStringLiteral("WINEDEBUG"), fileNameText(m_setup.debug));
+    return environment;
+}
+
+void WineSession::setReady()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    Q_EMIT becameReady();
+}
+
+void WineSession::startKeeper()
+{
+    m_keeper = std::make_unique<QProcess>();
+    // Its standard input stays a pipe of ours: it ends when KolvFE ends, however it ends. Its
+    // standard output says "ready" once it runs; only that word is read, never its end.
+    m_keeper->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_keeper.get(), &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_keeper->readAllStandardOutput().contains("ready"))
+            setReady();
+    });
+    // A keeper that cannot start or ends early leaves each launch to start Wine itself.
+    connect(m_keeper.get(), &QProcess::errorOccurred, this, [this] { setReady(); });
+    connect(m_keeper.get(), &QProcess::finished, this, [this] { setReady(); });
+    m_keeper->setProcessEnvironment(environment());
+    m_keeper->setProgram(fileNameText(m_setup.loader));
+    m_keeper->setArguments({fileNameText(m_batchRunner), QStringLiteral("--keep-alive")});
+    m_keeper->start(QIODevice::ReadWrite);
+}
+
+PathForEmulator WineSession::pathFormFor(const std::string& appPath) const
+{
+    const auto setup = wine::wineSetupFor(
+        wine::peMachineOfFile(appPath + std::string(files::Emulator)), m_settings,
+        environmentValue, isExecutable);
+    if (!setup.useWine)
+        return {};
+    return wine::windowsPathForm(
+        wine::DriveMap(m_prefix),
+        wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue)));
+}
+
+std::optional<std::string> WineSession::linuxPathOf(std::string_view windowsPath) const
+{
+    return wine::DriveMap(m_prefix).toLinux(windowsPath);
+}
+
+StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
+{
+    const wine::DriveMap drives(m_setup.prefix);
+    const int codePage
+        = wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue));
+    const wine::WindowsBatch batch = wine::windowsBatch(plan, drives, codePage);
+    StartOutcome outcome;
+    if (!batch.error.empty()) {
+        // The batch line of Linux paths would mislead: no line is better than a wrong one.
+        removeFile(plan.batchPath);
+        if (collectOutput)
+            writeFileAtomic(plan.outputPath, batch.error);
+        outcome.error = fileNameText(batch.error);
+        return outcome;
+    }
+    if (!collectOutput || !writeFileAtomic(plan.batchPath, batch.bytes)) {
+        // Without a batch file the emulator is started directly, its output not collected.
+        outcome.started = startDirectly(plan, drives);
+        return outcome;
+    }
+    // The kept batch runner starts it at once; without one, a batch runner of its own.
+    if (askKeeper(plan, drives, codePage)) {
+        outcome.started = true;
+        return outcome;
+    }
+    QProcess process;
+    quietOutput(process);
+    process.setProcessEnvironment(environment());
+    process.setProgram(fileNameText(m_setup.loader));
+    process.setArguments({fileNameText(m_batchRunner), fileNameText(std::string(files::BatchFile))});
+    process.setWorkingDirectory(fileNameText(plan.workingFolder));
+    outcome.started = process.startDetached();
+    if (!outcome.started) {
+        outcome.error = process.errorString();
+        writeFileAtomic(plan.outputPath, "ERROR: cannot start Wine (" + m_setup.loader
+                                             + "): " + outcome.error.toStdString() + "\r\n");
+    }
+    return outcome;
+}
+
+bool WineSession::askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage)
+{
+    if (!m_ready || !m_keeper || m_keeper->state() != QProcess::Running)
+        return false;
+    const wine::WindowsPath folder
+        = wine::windowsPathInCodePage(drives, plan.workingFolder, codePage);
+    if (!folder.problem.empty())
+        return false;
+    const QByteArray request = "run " + QByteArray::fromStdString(folder.bytes) + '\n';
+    if (m_keeper->write(request) != request.size())
+        return false;
+    // Out now, not on the next turn of the event loop.
+    m_keeper->waitForBytesWritten(kKeeperEndMs);
+    return true;
+}
+
+bool WineSession::startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives)
+{
+    // Wine quotes each argument again, so this is a fallback, not the batch line's exact text.
+    QStringList arguments{fileNameText(plan.exePath), fileNameText(plan.gameNumber)};
+    const auto option = [&](const char* name, const std::optional<std::string>& path) {
+        if (const auto windows = path ? drives.toWindows(*path) : std::nullopt)
+            arguments << QString::fromLatin1(name) + fileNameText(*windows);
+    };
+    option("--use-config-file=", plan.coreFile);
+    option("--use-renderer-cfg-file=", plan.rendererFile);
+    return startThroughWine(arguments, plan.workingFolder);
+}
+
+bool WineSession::startProgram(const std::string& path, const std::string& folder)
+{
+    return startThroughWine({fileNameText(path)}, folder);
+}
+
+bool WineSession::startThroughWine(const QStringList& arguments, const std::string& folder)
+{
+    QProcess process;
+    quietOutput(process);
+    process.setProcessEnvironment(environment());
+    process.setProgram(fileNameText(m_setup.loader));
+    process.setArguments(arguments);
+    process.setWorkingDirectory(fileNameText(folder));
+    return process.startDetached();
+}
+
+}  // namespace kolv

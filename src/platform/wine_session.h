@@ -1,0 +1,83 @@
+#pragma once
+// The emulator under Wine: chosen when KolvFE starts, with the prefix made ready in the
+// background and a batch runner of ours kept running in it while KolvFE runs, so that Wine's
+// server stays up and every launch reaches the emulator in a fraction of a second. Launches
+// write KolvFE.bat in its Windows form and start it through the batch runner.
+
+#include "platform/emulator_process.h"
+#include "config/emulator_path.h"
+#include "wine/drive_map.h"
+#include "wine/wine_setup.h"
+
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class QProcess;
+
+namespace kolv {
+
+class WineSession final : public QObject {
+    Q_OBJECT
+public:
+    // batchRunner: kolvfe-batchrun.exe, next to kolvfe.
+    WineSession(wine::WineSettings settings, std::string batchRunner);
+    ~WineSession() override;
+
+    WineSession(const WineSession&) = delete;
+    WineSession& operator=(const WineSession&) = delete;
+
+    // Looks at the emulator once; when it runs under Wine and Wine can run it, starts getting
+    // the prefix ready and the server running. Returns at once.
+    void begin(const std::string& exePath);
+
+    bool usesWine() const { return m_setup.useWine; }
+    // Why Wine cannot run the emulator, for the player; empty when it can (or is not needed).
+    QString problem() const;
+    // True while the prefix is being created.
+    bool preparing() const { return m_preparing; }
+    // True once Wine's server runs in the prefix (or getting it running has failed), so that a
+    // launch reaches the emulator well within the two-second check.
+    bool ready() const { return m_ready; }
+
+    // Writes KolvFE.bat in its Windows form and starts it through the batch runner. With
+    // collectOutput the emulator's output goes into output.txt; a path without a Windows form
+    // leaves an "ERROR" line there instead and starts nothing.
+    StartOutcome start(const LaunchPlan& plan, bool collectOutput);
+    // The Linux path of a Windows one through the prefix's drives; the prefix is known from
+    // the settings and the environment before begin().
+    std::optional<std::string> linuxPathOf(std::string_view windowsPath) const;
+
+    // How the emulator in appPath names our paths: their Windows form when it runs under Wine
+    // (decided from its Kolv.exe now, as begin() will decide), else as they are.
+    PathForEmulator pathFormFor(const std::string& appPath) const;
+
+    // A Windows program started through Wine without arguments, in folder (the trainer).
+    bool startProgram(const std::string& path, const std::string& folder);
+
+Q_SIGNALS:
+    void preparingChanged(bool preparing);
+    void becameReady();
+
+private:
+    void startKeeper();
+    void setReady();
+    bool askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage);
+    bool startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives);
+    bool startThroughWine(const QStringList& arguments, const std::string& folder);
+    QProcessEnvironment environment() const;
+
+    wine::WineSettings m_settings;
+    std::string m_batchRunner;
+    std::string m_prefix;
+    wine::WineSetup m_setup;
+    bool m_preparing = false;
+    bool m_ready = false;
+    std::unique_ptr<QProcess> m_boot;
+    std::unique_ptr<QProcess> m_keeper;
+};
+
+}  // namespace kolv
