@@ -17,8 +17,9 @@ public:
     {
         namespace fs = std::filesystem;
         std::random_device entropy;
-        m_path = (fs::temp_directory_path() / ("kolvfe-bench-" + std::to_string(entropy()))).string()
-                 + "/";
+        m_path =
+            (fs::temp_directory_path() / ("kolvfe-bench-" + std::to_string(entropy()))).string()
+            + "/";
         fs::create_directories(m_path);
     }
     ~BenchFolder()

@@ -23,7 +23,7 @@ constexpr int ArchiveCount = 20000;
 
 // Romsets of version 1.02: half stored in capitals, so that they are found only through the
 // folder listing; the other half absent.
-const char* const CatalogueArchives[] = {"STARGLAD.ZIP", "SFEX.ZIP", "KIKAIOH.ZIP",
+const char* const CatalogueArchives[] = {"STARGLAD.ZIP", "SFEX.ZIP",    "KIKAIOH.ZIP",
                                          "TEKKEN.ZIP",   "EHRGEIZ.ZIP", "HVNSGATE.ZIP"};
 
 class EmulatorFolder : public kolv::bench::BenchFolder {
@@ -39,7 +39,8 @@ public:
         for (const char* name : CatalogueArchives)
             writeArchive(name);
         // A roms folder is not normally changed seconds before a fill.
-        fs::last_write_time(path() + "roms", fs::file_time_type::clock::now() - std::chrono::hours(1));
+        fs::last_write_time(path() + "roms",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
     }
 
 private:

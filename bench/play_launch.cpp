@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +25,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -52,7 +52,8 @@ std::optional<long long> markerTime(const std::string& outputPath)
 
 double percentile(const std::vector<double>& sorted, double fraction)
 {
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto index =
+        static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[index];
 }
 
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir work;
     const std::string folder = work.path().toStdString() + "/emu/";
-    const std::string marker = QCoreApplication::applicationDirPath().toStdString() + "/kolvfe_play_marker";
+    const std::string marker =
+        QCoreApplication::applicationDirPath().toStdString() + "/kolvfe_play_marker";
     const auto demo = kolv::demo::makeDemoFolder({folder, "1.02", marker});
     if (!demo.made) {
         std::fprintf(stderr, "cannot make the emulator folder: %s\n", demo.problem.c_str());

@@ -124,10 +124,10 @@ void measureReader(benchmark::State& state, Shape shape, const std::string& file
 
 void GameListFill(benchmark::State& state, Shape shape)
 {
-    const std::string bytes = shape == Shape::Realistic
-                                  ? repeatedToOneMegabyte("72 Demo Extra Game|demoxtra\r\n"
-                                                          "1 Star Gladiator (gamelist copy)|starglad\r\n")
-                                  : oneLongLine("72 Demo Extra Game|");
+    const std::string bytes = shape == Shape::Realistic ? repeatedToOneMegabyte(
+                                  "72 Demo Extra Game|demoxtra\r\n"
+                                  "1 Star Gladiator (gamelist copy)|starglad\r\n")
+                                                        : oneLongLine("72 Demo Extra Game|");
     const EmulatorFolder folder;
     folder.write("gamelist.txt", bytes);
     kolv::MemorySettingsStore settings;
@@ -150,8 +150,7 @@ void CoreFile(benchmark::State& state, Shape shape)
 {
     const kolv::MemorySettingsStore settings;
     measureReader(
-        state, shape, "kolv.cfg",
-        kolv::CoreSettings("/emu/", "1.02").writeText(WrittenAt),
+        state, shape, "kolv.cfg", kolv::CoreSettings("/emu/", "1.02").writeText(WrittenAt),
         [&settings](const kolv::GameContext& context) {
             return kolv::CoreSettings::load(context, "1.02", settings);
         },

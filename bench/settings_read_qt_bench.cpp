@@ -44,8 +44,8 @@ std::string writeSettingsFile(const QTemporaryDir& folder, Shape shape)
         // About 80 bytes a line: 13,500 game lines, far beyond any catalogue, so the file
         // reaches 1 MB with the shape it has.
         for (int game = 0; game < 13500; ++game) {
-            const std::string line = std::to_string(game) + " Game number " + std::to_string(game)
-                                     + " (JP/US) [rev 1]";
+            const std::string line =
+                std::to_string(game) + " Game number " + std::to_string(game) + " (JP/US) [rev 1]";
             write(file, {"BG", line, ""},
                   "/home/player/kolv/shots/game" + std::to_string(game) + ".jpg");
         }

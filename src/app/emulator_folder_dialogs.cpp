@@ -24,8 +24,8 @@ std::optional<std::string> chooseFolder(QWidget* owner, const std::string& start
 MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    fileNameText(exePath) + QStringLiteral(" does not exist."), QMessageBox::NoButton,
-                    owner);
+                    fileNameText(exePath) + QStringLiteral(" does not exist."),
+                    QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(
         QStringLiteral("Choose the emulator folder again, or go on without the emulator?"));

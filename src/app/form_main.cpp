@@ -4,12 +4,12 @@
 #include "app/clickable_label.h"
 #include "app/game_combo.h"
 #include "app/input_blocker.h"
-#include "qt_text/qt_text.h"
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "catalogue/fill_game_list.h"
 #include "config/core_settings_file.h"
 #include "emulator/emulator_facts.h"
+#include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
 #include "ui/twips.h"
@@ -250,8 +250,8 @@ PathForEmulator FormMain::pathFormFor(const std::string& appPath) const
 
 DialogRequest FormMain::dialogRequest()
 {
-    return DialogRequest{gameContext(), m_kolvVer, m_settings, m_clock, icon(),
-                         pathFormFor(m_appPath)};
+    return DialogRequest{gameContext(), m_kolvVer, m_settings,
+                         m_clock,       icon(),    pathFormFor(m_appPath)};
 }
 
 const QIcon& FormMain::icon()

@@ -8,10 +8,10 @@
 #include "catalogue/game_list.h"
 #include "common/case_insensitive.h"
 #include "common/clock.h"
+#include "settings/settings_store.h"
 #include "slideshow/slideshow.h"
 #include "startup/emulator_folder_question.h"
 #include "startup/startup.h"
-#include "settings/settings_store.h"
 
 #include <QIcon>
 #include <QMainWindow>

@@ -1,6 +1,5 @@
 // The emulator folder when the front end cannot know it, and "Emulator Folder...".
 #include "app/form_main.h"
-
 #include "settings/settings_keys.h"
 
 namespace kolv::app {

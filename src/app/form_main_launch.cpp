@@ -1,14 +1,13 @@
 // Play: the launch, the wait, the output check and what follows it; the output and trainer
 // commands.
 #include "app/form_main.h"
-
 #include "app/game_combo.h"
 #include "app/input_blocker.h"
-#include "qt_text/qt_text.h"
 #include "app/switch_button.h"
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
 #include "launch/output_check.h"
+#include "qt_text/qt_text.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -47,8 +46,7 @@ void FormMain::onLaunchWaitOver()
     else if (outputBlocked(m_pendingOutput))
         m_services.message(this,
                            QStringLiteral("The emulator's output cannot be written: '")
-                               + fileNameText(m_pendingOutput)
-                               + QStringLiteral("' is not a file."),
+                               + fileNameText(m_pendingOutput) + QStringLiteral("' is not a file."),
                            formMainCaption());
     afterLaunch();
 }
@@ -70,8 +68,9 @@ void FormMain::onViewOutput()
     if (FileExists(output))
         m_services.openFile(output);
     else
-        m_services.message(this, QStringLiteral("File '") + fileNameText(output)
-                                     + QStringLiteral("' does not exist."),
+        m_services.message(this,
+                           QStringLiteral("File '") + fileNameText(output)
+                               + QStringLiteral("' does not exist."),
                            applicationTitle());
 }
 

@@ -1,12 +1,11 @@
 // The controls and menus of the main window, placed at their measures in twips.
-#include "app/form_main.h"
-
 #include "app/clickable_label.h"
+#include "app/form_main.h"
 #include "app/game_combo.h"
-#include "qt_text/qt_text.h"
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "emulator/emulator_facts.h"
+#include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
 #include "ui/twips.h"
 
@@ -68,8 +67,8 @@ QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Pl
     return button;
 }
 
-SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption,
-                           const char* tip, Place place)
+SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption, const char* tip,
+                           Place place)
 {
     auto* button = placed(new SwitchButton(QLatin1String(caption), parent), name, place);
     button->setToolTip(QLatin1String(tip));
@@ -117,7 +116,7 @@ void FormMain::buildControls()
     m_cmbGames->setFont(fontOf("MS Sans Serif", 9.75));
 
     m_play = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
-                        {3735, 165, 1200, 360});
+                    {3735, 165, 1200, 360});
     m_play->setDefault(true);
 
     m_lblCredits[0] = placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600});
@@ -131,19 +130,19 @@ void FormMain::buildControls()
     m_btnViewOutput->hide();
 
     m_rendererOptions = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}),
-                 renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}),
-                 renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225})};
+                         renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}),
+                         renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225})};
     m_rendererGroup = new QButtonGroup(this);
     m_rendererGroup->setExclusive(true);
     for (int option = 0; option < 3; ++option)
         m_rendererGroup->addButton(m_rendererOptions[static_cast<std::size_t>(option)], option);
 
-    m_switchesLabel = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
-                      {1875, 1230, 585, 180});
+    m_switchesLabel =
+        placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1", {1875, 1230, 585, 180});
     m_switchesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_switchesLabel->setFont(fontOf("Arial", 6.75));
-    setColours(m_switchesLabel, QPalette::WindowText, m_switchesLabel->palette().color(QPalette::WindowText),
-               Qt::white);
+    setColours(m_switchesLabel, QPalette::WindowText,
+               m_switchesLabel->palette().color(QPalette::WindowText), Qt::white);
 
     m_chkLog = switchButton(m_client, "chkLog", "Log",
                             "Store DOS output to output.txt. Press 'Play' then 'View Output'",
@@ -151,9 +150,9 @@ void FormMain::buildControls()
     m_chkGameSetting = switchButton(m_client, "chkGameSetting", "Game Setting",
                                     "Use configutation files specific for the selected game",
                                     {2940, 1200, 1470, 225});
-    m_chkClose = switchButton(m_client, "chkClose", "&Close",
-                              "Close the frontend when you click Play button",
-                              {4395, 1200, 525, 225});
+    m_chkClose =
+        switchButton(m_client, "chkClose", "&Close",
+                     "Close the frontend when you click Play button", {4395, 1200, 525, 225});
 
     m_screenshot = placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240});
     m_screenshot->setToolTip(QStringLiteral("Click to start"));
@@ -169,8 +168,8 @@ void FormMain::buildMenus()
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mnuFileOutput = command(m_mnuFile, "mnuFileOutput", "View Output File...",
                               QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuFileTrainer = command(m_mnuFile, "mnuFileTrainer", "Start Trainer",
-                               QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_mnuFileTrainer =
+        command(m_mnuFile, "mnuFileTrainer", "Start Trainer", QKeySequence(Qt::CTRL | Qt::Key_T));
     m_mnuFileSep1 = separator(m_mnuFile, "mnuFileSep1");
     m_mnuFileEmulatorFolder = command(m_mnuFile, "mnuFileEmulatorFolder", "&Emulator Folder...");
     m_mnuFileSep2 = separator(m_mnuFile, "mnuFileSep2");
@@ -180,12 +179,12 @@ void FormMain::buildMenus()
 
     m_mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     m_mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    m_mnuOptionsVideo = command(m_mnuOptions, "mnuOptionsVideo", "&Video Setup...",
-                                QKeySequence(Qt::Key_F2));
-    m_mnuController = command(m_mnuOptions, "mnuController", "&Controller Setup...",
-                              QKeySequence(Qt::Key_F3));
-    m_mnuOptionsSetup = command(m_mnuOptions, "mnuOptionsSetup", "&Setup...",
-                                QKeySequence(Qt::Key_F8));
+    m_mnuOptionsVideo =
+        command(m_mnuOptions, "mnuOptionsVideo", "&Video Setup...", QKeySequence(Qt::Key_F2));
+    m_mnuController =
+        command(m_mnuOptions, "mnuController", "&Controller Setup...", QKeySequence(Qt::Key_F3));
+    m_mnuOptionsSetup =
+        command(m_mnuOptions, "mnuOptionsSetup", "&Setup...", QKeySequence(Qt::Key_F8));
     m_mnuOptionsSep1 = separator(m_mnuOptions, "mnuOptionsSep1");
     m_mnuOptionBezel = command(m_mnuOptions, "mnuOptionBezel", "&Use Background Graphic");
     m_mnuOptionBezel->setCheckable(true);
@@ -209,9 +208,8 @@ void FormMain::connectControls()
     connect(m_chkClose, &QPushButton::clicked, this, &FormMain::focusGameList);
     connect(m_btnViewOutput, &QPushButton::clicked, this, &FormMain::onViewOutput);
     for (ClickableLabel* label : m_lblCredits) {
-        connect(label, &ClickableLabel::clicked, this, [this, label] {
-            m_services.openAddress(label->toolTip().toStdString());
-        });
+        connect(label, &ClickableLabel::clicked, this,
+                [this, label] { m_services.openAddress(label->toolTip().toStdString()); });
     }
 
     connect(m_mnuFileOutput, &QAction::triggered, this, &FormMain::onViewOutput);

@@ -50,7 +50,7 @@ void openController(QWidget* owner, const DialogRequest& request)
 void showBackground(QWidget* owner, const BackgroundRequest& request)
 {
     ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
-                     owner);
+                         owner);
     window.exec();
 }
 

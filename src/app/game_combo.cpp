@@ -1,7 +1,7 @@
 #include "app/game_combo.h"
 
-#include "qt_text/qt_text.h"
 #include "catalogue/type_ahead.h"
+#include "qt_text/qt_text.h"
 #include "ui/dialog_kit.h"
 
 #include <QAbstractItemView>
@@ -63,8 +63,8 @@ void GameCombo::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect textArea =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QString elided = fontMetrics().elidedText(option.currentText, Qt::ElideRight,
-                                                    textArea.width());
+    const QString elided =
+        fontMetrics().elidedText(option.currentText, Qt::ElideRight, textArea.width());
     setToolTip(elided == option.currentText ? QString() : option.currentText);
     option.currentText = elided;
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
@@ -72,7 +72,8 @@ void GameCombo::paintEvent(QPaintEvent*)
 
 void GameCombo::keyPressEvent(QKeyEvent* event)
 {
-    const auto held = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const auto held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const char key = typeAheadKey(event->key());
     if (!held && key != 0) {
         const int position = typeAheadPosition(m_games, currentIndex(), key);

@@ -10,14 +10,29 @@ namespace kolv::app {
 namespace {
 
 constexpr std::array kInputEvents = {
-    QEvent::KeyPress,          QEvent::KeyRelease,         QEvent::ShortcutOverride,
-    QEvent::Shortcut,          QEvent::MouseButtonPress,   QEvent::MouseButtonRelease,
-    QEvent::MouseButtonDblClick, QEvent::MouseMove,        QEvent::Wheel,
-    QEvent::ContextMenu,       QEvent::TouchBegin,         QEvent::TouchUpdate,
-    QEvent::TouchEnd,          QEvent::TouchCancel,        QEvent::TabletPress,
-    QEvent::TabletRelease,     QEvent::TabletMove,         QEvent::NonClientAreaMouseButtonPress,
-    QEvent::NonClientAreaMouseButtonRelease, QEvent::NonClientAreaMouseButtonDblClick,
-    QEvent::InputMethod,       QEvent::DragEnter,          QEvent::Drop,
+    QEvent::KeyPress,
+    QEvent::KeyRelease,
+    QEvent::ShortcutOverride,
+    QEvent::Shortcut,
+    QEvent::MouseButtonPress,
+    QEvent::MouseButtonRelease,
+    QEvent::MouseButtonDblClick,
+    QEvent::MouseMove,
+    QEvent::Wheel,
+    QEvent::ContextMenu,
+    QEvent::TouchBegin,
+    QEvent::TouchUpdate,
+    QEvent::TouchEnd,
+    QEvent::TouchCancel,
+    QEvent::TabletPress,
+    QEvent::TabletRelease,
+    QEvent::TabletMove,
+    QEvent::NonClientAreaMouseButtonPress,
+    QEvent::NonClientAreaMouseButtonRelease,
+    QEvent::NonClientAreaMouseButtonDblClick,
+    QEvent::InputMethod,
+    QEvent::DragEnter,
+    QEvent::Drop,
 };
 
 }  // namespace

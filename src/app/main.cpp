@@ -1,24 +1,23 @@
 // KolvFE: one front end per user; a second start ends at once and touches nothing.
 #include "app/command_line.h"
 #include "app/font_warm_up.h"
-#include "qt_text/qt_text.h"
 #include "app/form_main.h"
 #include "app/wine_note.h"
 #include "emulator/emulator_facts.h"
 #include "platform/program_restart.h"
 #include "platform/run_log_path.h"
+#include "platform/single_instance.h"
 #include "platform/user_settings.h"
 #include "platform/wine_session.h"
+#include "qt_text/qt_text.h"
 #include "wine/wine_setup.h"
-#include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
 
-#include <memory>
-
 #include <cstdio>
+#include <memory>
 
 namespace {
 

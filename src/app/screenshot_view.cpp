@@ -7,7 +7,9 @@
 
 namespace kolv::app {
 
-ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent) {}
+ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent)
+{
+}
 
 bool ScreenshotView::load(const std::string& path)
 {

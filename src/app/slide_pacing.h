@@ -17,7 +17,7 @@ public:
 
 private:
     static constexpr qint64 kShareOfTime = 4;  // decoding gets at most a quarter of the time
-    int m_slowedFrom = 0;  // the interval before slowing; 0 while not slowed
+    int m_slowedFrom = 0;                      // the interval before slowing; 0 while not slowed
 };
 
 }  // namespace kolv::app

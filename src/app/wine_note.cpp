@@ -6,8 +6,7 @@
 
 namespace kolv::app {
 
-WineNote::WineNote(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
+WineNote::WineNote(QWidget* mainWindow) : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("wineNote"));
     setWindowTitle(QStringLiteral("Wine"));

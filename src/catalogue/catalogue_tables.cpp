@@ -63,12 +63,16 @@ constexpr std::array<LaterRow, 72> LaterCatalogue{{
     {3, 4, 4, "sfexa", "", "Street Fighter EX (ASIA)", "", "Street Fighter EX (ASIA 961219)"},
     {4, 5, 5, "sfexp", "", "Street Fighter EX Plus (US)", "", "Street Fighter EX Plus (US 970407)"},
     {0, 0, 6, "sfexpu1", "", "Street Fighter EX Plus (US 970311)", "", ""},
-    {5, 6, 7, "sfexpj", "", "Street Fighter EX Plus (JP)", "", "Street Fighter EX Plus (JP 970311)"},
+    {5, 6, 7, "sfexpj", "", "Street Fighter EX Plus (JP)", "",
+     "Street Fighter EX Plus (JP 970311)"},
     {6, 7, 8, "sfex2j", "sfex2", "Street Fighter EX 2 (US)", "", "Street Fighter EX 2 (US 980526)"},
     {7, 8, 9, "sfex2j", "", "Street Fighter EX 2 (JP)", "", "Street Fighter EX 2 (JP 980312)"},
-    {8, 9, 10, "sfex2p", "", "Street Fighter EX 2 PLUS (US)", "", "Street Fighter EX 2 PLUS (US 990611)"},
-    {9, 10, 11, "sfex2pj", "", "Street Fighter EX 2 PLUS (JP)", "", "Street Fighter EX 2 PLUS (JP 990611)"},
-    {10, 11, 12, "sfex2pa", "", "Street Fighter EX 2 PLUS (ASIA)", "", "Street Fighter EX 2 PLUS (ASIA 990611)"},
+    {8, 9, 10, "sfex2p", "", "Street Fighter EX 2 PLUS (US)", "",
+     "Street Fighter EX 2 PLUS (US 990611)"},
+    {9, 10, 11, "sfex2pj", "", "Street Fighter EX 2 PLUS (JP)", "",
+     "Street Fighter EX 2 PLUS (JP 990611)"},
+    {10, 11, 12, "sfex2pa", "", "Street Fighter EX 2 PLUS (ASIA)", "",
+     "Street Fighter EX 2 PLUS (ASIA 990611)"},
     {11, 12, 13, "plsmaswd", "", "Plasma Sword (US)", "", "Plasma Sword (US 980316)"},
     {12, 13, 14, "stargld2", "", "Star Gladiator 2 (JP)", "", "Star Gladiator 2 (JP 980316)"},
     {13, 14, 15, "rvschola", "", "Rival Schools (ASIA)", "", "Rival Schools (ASIA 971117)"},
@@ -78,9 +82,12 @@ constexpr std::array<LaterRow, 72> LaterCatalogue{{
     {17, 18, 19, "strider2", "", "Strider 2 (ASIA)", "", "Strider 2 (ASIA 991213)"},
     {18, 19, 20, "kikaioh", "", "Kikaioh (JP)", "", "Kikaioh (JP 980914)"},
     {19, 20, 21, "techromn", "", "Tech Romancer (US)", "", "Tech Romancer (US 980914)"},
-    {20, 21, 22, "ts2", "", "Battle Arena Toshinden 2 (US)", "", "Battle Arena Toshinden 2 (US 951124)"},
-    {21, 22, 23, "ts2j", "", "Battle Arena Toshinden 2 (JP)", "", "Battle Arena Toshinden 2 (JP 951124)"},
-    {22, 23, 24, "tgmj", "", "Tetris The Grand Master (JP)", "", "Tetris The Grand Master (JP 980710)"},
+    {20, 21, 22, "ts2", "", "Battle Arena Toshinden 2 (US)", "",
+     "Battle Arena Toshinden 2 (US 951124)"},
+    {21, 22, 23, "ts2j", "", "Battle Arena Toshinden 2 (JP)", "",
+     "Battle Arena Toshinden 2 (JP 951124)"},
+    {22, 23, 24, "tgmj", "", "Tetris The Grand Master (JP)", "",
+     "Tetris The Grand Master (JP 980710)"},
     {23, 24, 25, "sncwgltd", "", "Sonic Wings Limited (JP)", "", ""},
     {24, 25, 26, "beastrzb", "", "Beastorizer (US) *bootleg*", "", ""},
     {25, 26, 27, "beastrzr", "", "Beastorizer (US)", "", ""},
@@ -89,7 +96,8 @@ constexpr std::array<LaterRow, 72> LaterCatalogue{{
     {28, 29, 30, "psyforcj", "", "Psychic Force (JP 2.4J)", "", ""},
     {29, 30, 31, "psyforce", "", "Psychic Force (World 2.4O)", "", ""},
     {30, 31, 32, "psyfrcex", "", "Psychic Force EX (JP 2.0J)", "", ""},
-    {31, 32, 33, "mgcldtex", "", "Magical Date EX - sotsugyou kokuhaku daisakusen (JP 2.01J)", "", ""},
+    {31, 32, 33, "mgcldtex", "", "Magical Date EX - sotsugyou kokuhaku daisakusen (JP 2.01J)", "",
+     ""},
     {32, 33, 34, "raystorj", "", "Raystorm (JP 2.05J)", "", ""},
     {33, 34, 35, "raystorm", "", "Raystorm (US 2.06A)", "", ""},
     {34, 35, 36, "ftimpcta", "", "Fighters Impact A (JP 2.00J)", "", ""},
@@ -136,9 +144,12 @@ enum class LaterVersion { V10, V101, V102 };
 int numberIn(const LaterRow& row, LaterVersion version)
 {
     switch (version) {
-    case LaterVersion::V10: return row.number10;
-    case LaterVersion::V101: return row.number101;
-    case LaterVersion::V102: return row.number102;
+    case LaterVersion::V10:
+        return row.number10;
+    case LaterVersion::V101:
+        return row.number101;
+    case LaterVersion::V102:
+        return row.number102;
     }
     return 0;
 }
@@ -183,7 +194,8 @@ std::vector<std::string> laterCatalogue(LaterVersion version)
     for (const LaterRow& row : LaterCatalogue) {
         const int number = numberIn(row, version);
         if (number > 0)
-            place(entries, number, entryText(number, titleIn(row, version), romsetIn(row, version)));
+            place(entries, number,
+                  entryText(number, titleIn(row, version), romsetIn(row, version)));
     }
     return entries;
 }

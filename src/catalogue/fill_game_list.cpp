@@ -42,9 +42,9 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
     return archivePresent(std::string(parent) + std::string(ArchiveExtension));
 }
 
-GameListFill FillGameList(GameList& gameList, const std::string& appPath,
-                          std::string_view version, const SettingsStore& settings,
-                          FolderListingCache* listings, const WindowsPathMapper& toLinux)
+GameListFill FillGameList(GameList& gameList, const std::string& appPath, std::string_view version,
+                          const SettingsStore& settings, FolderListingCache* listings,
+                          const WindowsPathMapper& toLinux)
 {
     const bool filterOn = romFilterOn(settings);
     gameList.fillCatalogue(catalogueEntries(version));

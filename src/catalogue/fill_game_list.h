@@ -33,9 +33,8 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
 // cache that the caller keeps from fill to fill, only when it has changed since the last. A
 // roms folder given as a Windows path is found through toLinux; one that names no folder
 // has no archives.
-GameListFill FillGameList(GameList& gameList, const std::string& appPath,
-                          std::string_view version, const SettingsStore& settings,
-                          FolderListingCache* listings = nullptr,
+GameListFill FillGameList(GameList& gameList, const std::string& appPath, std::string_view version,
+                          const SettingsStore& settings, FolderListingCache* listings = nullptr,
                           const WindowsPathMapper& toLinux = {});
 
 }  // namespace kolv

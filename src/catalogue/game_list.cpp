@@ -3,7 +3,6 @@
 #include "catalogue/game_entry.h"
 #include "catalogue/text_lines.h"
 
-
 namespace kolv {
 namespace {
 const std::string NoText;
@@ -38,9 +37,8 @@ void GameList::appendFile(const std::string& path)
 {
     if (m_lastSlot >= SlotCount)
         return;
-    forEachLineOfFile(path, [this](std::string_view line) {
-        return append(line) && m_lastSlot < SlotCount;
-    });
+    forEachLineOfFile(
+        path, [this](std::string_view line) { return append(line) && m_lastSlot < SlotCount; });
 }
 
 std::optional<std::string> GameList::romsetOfGame(int gameNumber) const

@@ -11,8 +11,9 @@ namespace {
 // "c:\..." or "c:/...": a drive letter, a colon and a separator.
 bool isDrivePath(std::string_view path)
 {
-    const bool letter = path.size() >= 3 && ((path[0] >= 'a' && path[0] <= 'z')
-                                             || (path[0] >= 'A' && path[0] <= 'Z'));
+    const bool letter =
+        path.size() >= 3
+        && ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'));
     return letter && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
 }
 

@@ -18,13 +18,16 @@ std::size_t findByte(std::string_view chunk, char byte, std::size_t from, std::s
     if (from >= to)
         return chunk.size();
     const void* found = std::memchr(chunk.data() + from, byte, to - from);
-    return found == nullptr ? chunk.size()
-                            : static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
+    return found == nullptr
+               ? chunk.size()
+               : static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
 }
 
 }  // namespace
 
-LineSplitter::LineSplitter(std::size_t maxLineBytes) : m_maxLineBytes(maxLineBytes) {}
+LineSplitter::LineSplitter(std::size_t maxLineBytes) : m_maxLineBytes(maxLineBytes)
+{
+}
 
 void LineSplitter::keep(std::string_view bytes)
 {

@@ -3,14 +3,13 @@
 #include "common/regular_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <system_error>
-
-#include <cerrno>
 
 #include <sys/sendfile.h>
 #include <unistd.h>
@@ -170,8 +169,8 @@ std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
         const long got = file.read(buffer, sizeof buffer);
         if (got <= 0)
             break;
-        const auto wanted = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(got),
-                                                     maxBytes - bytes.size());
+        const auto wanted =
+            std::min<std::uintmax_t>(static_cast<std::uintmax_t>(got), maxBytes - bytes.size());
         bytes.append(buffer, static_cast<std::size_t>(wanted));
     }
     return bytes;
@@ -216,8 +215,8 @@ std::optional<std::tm> modificationTimeLocal(const std::string& path)
     if (error)
         return std::nullopt;
     const auto systemTime = std::chrono::file_clock::to_sys(written);
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::floor<std::chrono::seconds>(systemTime));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(systemTime));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr)
         return std::nullopt;

@@ -23,8 +23,7 @@ bool isFolder(const std::string& path);
 // The whole file as bytes, at most maxBytes of them; empty when the file is not a regular file
 // or cannot be read. Never blocks on a FIFO or device. Readers of the emulator folder's files
 // use readRegularFile (common/regular_file.h), which refuses a file over its bound instead.
-std::string ReadWholeFile(const std::string& path,
-                          std::uintmax_t maxBytes = UINTMAX_MAX);
+std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // The temporary file of an atomic write is named prefix, digits, suffix, in the target's folder.
 // A write that was killed may leave one behind; no lookup ever takes it for a configuration file.

@@ -23,7 +23,8 @@ std::size_t skipDigits(std::string_view text, std::size_t at)
 // Length of the exponent part starting at text[at] ("E+12", "d3"), or 0 when there is none.
 std::size_t exponentLength(std::string_view text, std::size_t at)
 {
-    if (at >= text.size() || (text[at] != 'e' && text[at] != 'E' && text[at] != 'd' && text[at] != 'D'))
+    if (at >= text.size()
+        || (text[at] != 'e' && text[at] != 'E' && text[at] != 'd' && text[at] != 'D'))
         return 0;
     std::size_t end = at + 1;
     if (end < text.size() && (text[end] == '+' || text[end] == '-'))
@@ -102,7 +103,7 @@ std::optional<std::string> plainDecimalText(double value)
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)
         return std::nullopt;
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0;   // no "-0"
     char digits[400];  // the smallest fraction needs about 330 characters in fixed notation
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);

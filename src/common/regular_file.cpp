@@ -87,9 +87,9 @@ BoundedRead readRegularFile(const std::string& path, std::uintmax_t limit)
     for (;;) {
         // One byte beyond the limit is asked for, so a file that grew past it is noticed.
         const bool inBuffer = filled < result.bytes.size();
-        const long got = inBuffer ? file.read(result.bytes.data() + filled,
-                                              result.bytes.size() - filled)
-                                  : file.read(spare, sizeof spare);
+        const long got = inBuffer
+                             ? file.read(result.bytes.data() + filled, result.bytes.size() - filled)
+                             : file.read(spare, sizeof spare);
         if (got < 0)
             return {{}, ReadRefusal::Unreadable};
         if (got == 0)

@@ -34,7 +34,9 @@ std::string entry(std::string_view text)
 
 }  // namespace
 
-RunLog::RunLog(std::string path) : m_path(std::move(path)) {}
+RunLog::RunLog(std::string path) : m_path(std::move(path))
+{
+}
 
 void RunLog::startRun() const
 {
@@ -54,8 +56,8 @@ void RunLog::line(std::string_view text) const
         return;
     // Never a FIFO or a link put in the log's place: O_NOFOLLOW, O_NONBLOCK and a look at
     // what was opened before anything is written.
-    const int fd = ::open(m_path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd = ::open(
+        m_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
     struct stat status {};

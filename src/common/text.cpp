@@ -52,9 +52,9 @@ std::string toUpperAscii(std::string_view text)
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(),
-                         [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
 }
 
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix)
@@ -66,9 +66,9 @@ std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::
 {
     if (from > text.size())
         return std::string_view::npos;
-    const auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
-                                needle.begin(), needle.end(),
-                                [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    const auto it =
+        std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), needle.begin(),
+                    needle.end(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
     if (it == text.end() && !needle.empty())
         return std::string_view::npos;
     return static_cast<std::size_t>(it - text.begin());

@@ -214,8 +214,8 @@ ComboAddOutcome ControllerSettings::addCombo(int player, std::string_view comboI
 {
     if (!validPlayer(player))
         return {};
-    ComboAddOutcome outcome = addComboKey(m_comboKeys[at(player)], comboId,
-                                          KeyCode(m_selections[at(kComboKeySelector)]));
+    ComboAddOutcome outcome =
+        addComboKey(m_comboKeys[at(player)], comboId, KeyCode(m_selections[at(kComboKeySelector)]));
     if (outcome.added)
         m_comboKeys[at(player)] = outcome.text;
     return outcome;

@@ -36,10 +36,10 @@ bool pluginReadsGeneralBlock(const std::optional<std::tm>& pluginDate);
 class ControllerSettings {
 public:
     static constexpr int kPlayerCount = 2;
-    static constexpr int kButtonCount = 13;        // btn1 to btn13
-    static constexpr int kAllButtonsFlag = 13;     // the flag after the 13 button flags
+    static constexpr int kButtonCount = 13;     // btn1 to btn13
+    static constexpr int kAllButtonsFlag = 13;  // the flag after the 13 button flags
     static constexpr int kFlagCount = 14;
-    static constexpr int kNoPlayer = -1;           // from the end of reading until one is shown
+    static constexpr int kNoPlayer = -1;  // from the end of reading until one is shown
 
     using PlayerKeys = std::array<int, kControlCount>;
     using PlayerFlags = std::array<bool, kFlagCount>;
@@ -49,8 +49,8 @@ public:
 
     // --- Reading and writing ------------------------------------------------------------
     // Starts afresh and reads a configuration file's text; nothing to read when there is no
-    // file, or an empty one (which counts as none). Ends showing player 1 and setting the Kaillera and
-    // DirectX boxes from the facts.
+    // file, or an empty one (which counts as none). Ends showing player 1 and setting the Kaillera
+    // and DirectX boxes from the facts.
     void readText(const std::optional<std::string_view>& fileText,
                   const ControllerPluginFacts& facts);
     // The whole controller.cfg, lines ended by CR LF. The emulator folder names the error

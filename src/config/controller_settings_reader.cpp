@@ -1,10 +1,9 @@
 // Reading controller.cfg into the controller state: section heads, the [combos] block, key
 // lines and the bare key texts of the sequential form.
 
-#include "config/controller_settings.h"
-
 #include "common/numbers.h"
 #include "common/text.h"
+#include "config/controller_settings.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,8 +20,14 @@ struct ControlKey {
 };
 
 constexpr std::array<ControlKey, 8> kControlKeys = {{
-    {"coin", 0}, {"test", 1}, {"services", 2}, {"start", 3},
-    {"right", 4}, {"left", 5}, {"down", 6}, {"up", 7},
+    {"coin", 0},
+    {"test", 1},
+    {"services", 2},
+    {"start", 3},
+    {"right", 4},
+    {"left", 5},
+    {"down", 6},
+    {"up", 7},
 }};
 
 constexpr int kButtonControlBase = 7;  // "btn1" is control 8
@@ -101,7 +106,8 @@ private:
     std::size_t comboBlock(std::size_t index)
     {
         std::vector<std::string_view> block;
-        for (; index < m_lines.size() && m_lines[index].find('[') == std::string_view::npos; ++index)
+        for (; index < m_lines.size() && m_lines[index].find('[') == std::string_view::npos;
+             ++index)
             block.push_back(trimBlanks(m_lines[index]));
         // The writer follows the definitions with an empty line; dropping empty lines at the
         // block's end keeps them from growing at every reading and writing. A block of empty
@@ -210,7 +216,8 @@ private:
             return 0;
         if (end < value.size() && lower(value[end]) != 'b')
             return 0;
-        const int button = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
+        const int button =
+            digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
         return button <= ControllerSettings::kButtonCount ? button : 0;
     }
 

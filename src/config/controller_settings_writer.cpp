@@ -1,10 +1,9 @@
 // Writing the controller state as controller.cfg: header, [General] block for recent
 // plug-ins, then the sectioned body or the 21 bare key texts of the sequential form.
 
-#include "config/controller_settings.h"
 #include "common/clock.h"
 #include "common/text.h"
-
+#include "config/controller_settings.h"
 #include "config/file_header.h"
 #include "emulator/emulator_facts.h"
 

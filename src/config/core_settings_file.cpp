@@ -44,8 +44,8 @@ CoreSettings CoreSettings::load(const GameContext& context, std::string kolvVer,
     return values;
 }
 
-bool CoreSettings::accept(const GameContext& context, const Clock& clock,
-                          SettingsStore& settings, const PathForEmulator& form) const
+bool CoreSettings::accept(const GameContext& context, const Clock& clock, SettingsStore& settings,
+                          const PathForEmulator& form) const
 {
     CoreSettings written = *this;
     written.setRomsDirectory(emulatorPath(form, romsDirectory()));
@@ -55,8 +55,8 @@ bool CoreSettings::accept(const GameContext& context, const Clock& clock,
     return done;
 }
 
-void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock, const PathForEmulator& form)
+void rewriteCoreFile(const GameContext& context, std::string_view kolvVer, SettingsStore& settings,
+                     const Clock& clock, const PathForEmulator& form)
 {
     CoreSettings::load(context, std::string(kolvVer), settings)
         .accept(context, clock, settings, form);

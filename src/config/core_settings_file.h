@@ -20,8 +20,7 @@ void readCoreSwitches(const SettingsStore& settings, CoreSettings& values);
 
 // The start-up's run of the dialog without a window after a version change: Load, then
 // Accept, so the file takes the new version's layout.
-void rewriteCoreFile(const GameContext& context, std::string_view kolvVer,
-                     SettingsStore& settings, const Clock& clock,
-                     const PathForEmulator& form = {});
+void rewriteCoreFile(const GameContext& context, std::string_view kolvVer, SettingsStore& settings,
+                     const Clock& clock, const PathForEmulator& form = {});
 
 }  // namespace kolv

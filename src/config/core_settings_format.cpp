@@ -1,11 +1,11 @@
 #include "config/core_settings_format.h"
-#include "common/clock.h"
-#include "config/file_header.h"
-#include "emulator/emulator_facts.h"
 
+#include "common/clock.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "config/file_header.h"
 #include "config/short_path.h"
+#include "emulator/emulator_facts.h"
 
 #include <algorithm>
 #include <array>
@@ -150,7 +150,8 @@ void appendLines(const std::array<LineRow, N>& rows, const CoreSettings& setting
                  std::string& text)
 {
     for (const LineRow& row : rows) {
-        if (row.kind == LineKind::MarkedNumber && !settings.check(static_cast<CoreCheck>(row.index)))
+        if (row.kind == LineKind::MarkedNumber
+            && !settings.check(static_cast<CoreCheck>(row.index)))
             continue;
         text += "--";
         text += row.option;

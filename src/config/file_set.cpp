@@ -7,8 +7,8 @@
 namespace kolv {
 namespace {
 
-constexpr std::array<std::string_view, 4> kFileNames = {
-    "kolv.cfg", "renderer.cfg", "glide_renderer.cfg", "controller.cfg"};
+constexpr std::array<std::string_view, 4> kFileNames = {"kolv.cfg", "renderer.cfg",
+                                                        "glide_renderer.cfg", "controller.cfg"};
 
 bool canBeFileName(std::string_view name)
 {

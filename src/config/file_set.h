@@ -12,8 +12,8 @@ enum class ConfigFile { Core, Renderer, Glide, Controller };
 
 // What a dialog or the launch takes from the main window.
 struct GameContext {
-    std::string appPath;    // the emulator folder, ending with '/'
-    std::string gameLine;   // the selected entry of the game list, "" when none
+    std::string appPath;       // the emulator folder, ending with '/'
+    std::string gameLine;      // the selected entry of the game list, "" when none
     bool gameSetting = false;  // the "Game Setting" switch: use per-game copies
 };
 

@@ -12,7 +12,6 @@ bool isListChoice(int position, std::size_t count)
            || (position >= 0 && static_cast<std::size_t>(position) < count);
 }
 
-
 }  // namespace
 
 int GlideSettings::toggleKeyCode(GlideToggle which) const

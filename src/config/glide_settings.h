@@ -22,21 +22,20 @@ namespace kolv {
 // The resolution is a position in this list. The order is the renderer's own screen-mode
 // numbering, not ordered by size.
 inline constexpr std::array<std::string_view, 24> kGlideResolutions = {
-    "320x200",  "320x240",  "400x256",   "512x384",   "640x200",   "640x350",
-    "640x400",  "640x480",  "800x600",   "960x720",   "856x480",   "512x256",
-    "1024x768", "1280x1024", "1600x1200", "400x300",   "1152x864",  "1280x960",
+    "320x200",   "320x240",   "400x256",   "512x384",   "640x200",   "640x350",
+    "640x400",   "640x480",   "800x600",   "960x720",   "856x480",   "512x256",
+    "1024x768",  "1280x1024", "1600x1200", "400x300",   "1152x864",  "1280x960",
     "1600x1024", "1792x1344", "1856x1392", "1920x1440", "2048x1536", "2048x2048",
 };
 
 inline constexpr std::array<std::string_view, 3> kGlideFilteringModes = {
     "No filtering", "Bilinear filtering", "Bilinear filtering, not sprites"};
 
-inline constexpr std::array<std::string_view, 5> kGlideOffScreenModes = {
-    "None", "Basic", "Extra", "Extra+FBR", "Full"};
+inline constexpr std::array<std::string_view, 5> kGlideOffScreenModes = {"None", "Basic", "Extra",
+                                                                         "Extra+FBR", "Full"};
 
 // A list position meaning that nothing is selected.
 inline constexpr int kNoSelection = -1;
-
 
 // The four features with a box of their own, "Show FPS" to "Frame Rate Detection".
 enum class GlideBox : std::uint8_t { ShowFps, FrameSkipping, FrameLimitation, FrameRateDetection };
@@ -44,7 +43,11 @@ inline constexpr std::size_t kGlideBoxCount = 4;
 
 // The five features that have a toggle key, in the order of the dialog's key lists.
 enum class GlideToggle : std::uint8_t {
-    Filtering, ShowFps, FrameSkipping, FrameLimitation, FrameRateDetection
+    Filtering,
+    ShowFps,
+    FrameSkipping,
+    FrameLimitation,
+    FrameRateDetection
 };
 inline constexpr std::size_t kGlideToggleCount = 5;
 
@@ -119,14 +122,17 @@ public:
 
 private:
     template <typename Enum>
-    static constexpr std::size_t index(Enum which) { return static_cast<std::size_t>(which); }
+    static constexpr std::size_t index(Enum which)
+    {
+        return static_cast<std::size_t>(which);
+    }
 
     bool m_resolutionMark = true;
     int m_resolution = kDefaultResolution;
     bool m_filteringMark = true;
     int m_filtering = kDefaultFiltering;
-    std::array<TriState, kGlideBoxCount> m_boxes = {TriState::On, TriState::Off,
-                                                    TriState::On, TriState::On};
+    std::array<TriState, kGlideBoxCount> m_boxes = {TriState::On, TriState::Off, TriState::On,
+                                                    TriState::On};
     bool m_frameRateMark = true;
     std::string m_frameRate{kDefaultFrameRate};
     bool m_offScreenOffered = false;

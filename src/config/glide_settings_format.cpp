@@ -1,15 +1,14 @@
 // glide_renderer.cfg: the text the Glide dialog writes on Accept and the rules by which it reads
 // a file back, whoever wrote it.
 
-#include "config/glide_settings.h"
 #include "common/clock.h"
-#include "config/file_header.h"
-#include "emulator/emulator_facts.h"
-
 #include "common/files.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "common/text.h"
+#include "config/file_header.h"
+#include "config/glide_settings.h"
+#include "emulator/emulator_facts.h"
 #include "input/toggle_keys.h"
 
 #include <charconv>

@@ -26,15 +26,14 @@ constexpr Settings::ListFacts kLists[] = {
 static_assert(std::size(kLists) == Settings::kListCount);
 
 constexpr Settings::Preset kPresets[] = {
-    {"320 x 240", "320", "240"},   {"512 x 384", "512", "384"},
-    {"640 x 480", "640", "480"},   {"800 x 600", "800", "600"},
-    {"1024 x 768", "1024", "768"}, {"1280 x 1024", "1280", "1024"},
+    {"320 x 240", "320", "240"}, {"512 x 384", "512", "384"},   {"640 x 480", "640", "480"},
+    {"800 x 600", "800", "600"}, {"1024 x 768", "1024", "768"}, {"1280 x 1024", "1280", "1024"},
 };
 
 // The lists' start entries in the order Load and "Reset to Default" set them (the presets
 // come first).
 constexpr std::pair<List, int> kStartEntries[] = {
-    {List::Blending, 0}, {List::Caching, 0},     {List::Filtering, 0},
+    {List::Blending, 0},  {List::Caching, 0},     {List::Filtering, 0},
     {List::ScanLines, 0}, {List::TextureType, 3}, {List::TurnDisplay, 0},
 };
 

@@ -47,7 +47,6 @@ public:
     };
     static constexpr std::size_t kBoxCount = 13;
 
-
     // The number boxes Text1(0), Text1(2) and Text1(3); the value is the control's index.
     enum class Text : std::uint8_t { FrameRate = 0, Width = 2, Height = 3 };
     static constexpr std::array<Text, 3> kTexts = {Text::FrameRate, Text::Width, Text::Height};
@@ -142,13 +141,14 @@ private:
     static std::size_t textSlot(Text text);
 
     std::array<TriState, kBoxCount> m_boxes = {
-        TriState::On,  TriState::On,  TriState::Off, TriState::Off, TriState::Off, TriState::On,  TriState::Off,
-        TriState::Off, TriState::Off, TriState::Off, TriState::Off, TriState::Off, TriState::On,
+        TriState::On,  TriState::On,  TriState::Off, TriState::Off, TriState::Off,
+        TriState::On,  TriState::Off, TriState::Off, TriState::Off, TriState::Off,
+        TriState::Off, TriState::Off, TriState::On,
     };
     std::array<std::string, 3> m_texts = {"100", "640", "480"};
     std::array<int, kListCount> m_positions = {kNothingSelected, kNothingSelected,
-                                              kNothingSelected, kNothingSelected,
-                                              kNothingSelected, kNothingSelected};
+                                               kNothingSelected, kNothingSelected,
+                                               kNothingSelected, kNothingSelected};
     int m_preset = kNothingSelected;
     Depth m_depth = Depth::Bits32;
 };

@@ -1,12 +1,12 @@
 #include "config/renderer_settings_file.h"
-#include "config/file_header.h"
-#include "emulator/emulator_facts.h"
 
 #include "common/clock.h"
 #include "common/files.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "common/text.h"
+#include "config/file_header.h"
+#include "emulator/emulator_facts.h"
 
 #include <charconv>
 #include <cmath>

@@ -33,9 +33,9 @@ inline constexpr std::string_view V102 = "1.02";
 }  // namespace versions
 
 // Lengths of Kolv.exe that identify a version; every other length is "0.9".
-inline constexpr std::uintmax_t kLengthV05 = 434176;    // 0x6A000
-inline constexpr std::uintmax_t kLengthV102 = 651264;   // 0x9F000
-inline constexpr std::uintmax_t kLengthV10x = 647168;   // 0x9E000: "1.0" or "1.01" by date
+inline constexpr std::uintmax_t kLengthV05 = 434176;   // 0x6A000
+inline constexpr std::uintmax_t kLengthV102 = 651264;  // 0x9F000
+inline constexpr std::uintmax_t kLengthV10x = 647168;  // 0x9E000: "1.0" or "1.01" by date
 
 // Lengths of renderer.klv that identify a renderer.
 inline constexpr std::array<std::uintmax_t, 2> kGlideRendererLengths = {294912, 299008};

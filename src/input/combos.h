@@ -2,8 +2,9 @@
 // Combos: the help message with the definition syntax and the rule by which "&Add" gives a
 // combo number a key in a player's combo keys text ("c" + number + "=" + key text lines).
 
-#include <array>
 #include "emulator/emulator_facts.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -12,16 +12,16 @@
 namespace kolv {
 
 struct KeyEntry {
-    std::string name;        // what a selector shows; joystick names also go into the file
-    std::uint8_t code = 0;   // keyboard scan code; 0 for "null" and every joystick input
+    std::string name;       // what a selector shows; joystick names also go into the file
+    std::uint8_t code = 0;  // keyboard scan code; 0 for "null" and every joystick input
 };
 
 inline constexpr int kKeyCount = 185;
-inline constexpr int kFirstNull = 143;              // "null" as found by name or by "k00"
+inline constexpr int kFirstNull = 143;               // "null" as found by name or by "k00"
 inline constexpr int kTrailingNull = kKeyCount - 1;  // "null" again, the last position
-inline constexpr int kSelectorCount = 22;           // cmbKey(0) to cmbKey(21)
-inline constexpr int kControlCount = 21;            // selectors 0 to 20 stand for controls
-inline constexpr int kComboKeySelector = 21;        // picks the key of a combo
+inline constexpr int kSelectorCount = 22;            // cmbKey(0) to cmbKey(21)
+inline constexpr int kControlCount = 21;             // selectors 0 to 20 stand for controls
+inline constexpr int kComboKeySelector = 21;         // picks the key of a combo
 inline constexpr int kTestSelector = 1;
 inline constexpr int kServiceSelector = 2;
 

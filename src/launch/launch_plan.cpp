@@ -12,7 +12,8 @@ std::optional<std::string> existing(std::string path)
     return FileExists(path) ? std::optional<std::string>(std::move(path)) : std::nullopt;
 }
 
-void appendOption(LaunchPlan& plan, const std::string& option, const std::optional<std::string>& path)
+void appendOption(LaunchPlan& plan, const std::string& option,
+                  const std::optional<std::string>& path)
 {
     if (!path)
         return;
@@ -56,8 +57,8 @@ LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
 
     plan.batchPath = context.appPath + std::string(files::BatchFile);
     plan.outputPath = context.appPath + std::string(files::OutputFile);
-    plan.batchBytes = "\"" + exePath + "\" " + plan.argumentText + " >"
-                      + std::string(files::OutputFile) + "\r\n";
+    plan.batchBytes =
+        "\"" + exePath + "\" " + plan.argumentText + " >" + std::string(files::OutputFile) + "\r\n";
     return plan;
 }
 

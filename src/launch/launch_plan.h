@@ -23,11 +23,11 @@ struct LaunchPlan {
     std::optional<std::string> controllerCopy;
     std::optional<std::string> coreFile;      // passed as --use-config-file
     std::optional<std::string> rendererFile;  // passed as --use-renderer-cfg-file
-    std::string argumentText;   // as the emulator's command line spells it, paths quoted
+    std::string argumentText;            // as the emulator's command line spells it, paths quoted
     std::vector<std::string> arguments;  // the same, one entry each, paths unquoted
-    std::string batchPath;      // AppPath + "KolvFE.bat"
-    std::string batchBytes;     // its one line, CR LF
-    std::string outputPath;     // AppPath + "output.txt"
+    std::string batchPath;               // AppPath + "KolvFE.bat"
+    std::string batchBytes;              // its one line, CR LF
+    std::string outputPath;              // AppPath + "output.txt"
 };
 
 // The game number of a game line as decimal text: the digits at its start (leading zeros

@@ -4,7 +4,6 @@
 #include "common/regular_file.h"
 
 #include <algorithm>
-
 #include <filesystem>
 #include <string_view>
 
@@ -15,15 +14,15 @@ constexpr std::string_view kErrorWord = "ERROR";
 
 }  // namespace
 
-std::optional<std::string> outputErrorMessage(const std::string& outputPath,
-                                              std::size_t shownLimit)
+std::optional<std::string> outputErrorMessage(const std::string& outputPath, std::size_t shownLimit)
 {
     RegularFile file(outputPath, UINTMAX_MAX);
     if (!file.isOpen() || file.length() == 0)
         return std::nullopt;
 
     std::string shown;
-    std::string tail;  // the last bytes of the previous piece, so a word split between pieces counts
+    std::string
+        tail;  // the last bytes of the previous piece, so a word split between pieces counts
     std::uintmax_t total = 0;
     bool found = false;
     char buffer[65536];
@@ -46,8 +45,8 @@ std::optional<std::string> outputErrorMessage(const std::string& outputPath,
     // The file may have grown since it was opened; what it holds now is what the line names.
     const auto size = std::max<std::uintmax_t>(fileLength(outputPath).value_or(total), total);
     if (size > shown.size()) {
-        shown += "\r\n\r\n[The output is longer: the first " + std::to_string(shown.size())
-                 + " of " + std::to_string(size) + " bytes are shown.]";
+        shown += "\r\n\r\n[The output is longer: the first " + std::to_string(shown.size()) + " of "
+                 + std::to_string(size) + " bytes are shown.]";
     }
     return shown;
 }

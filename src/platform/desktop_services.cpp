@@ -1,4 +1,5 @@
 #include "platform/desktop_services.h"
+
 #include "qt_text/qt_text.h"
 
 #include <QDesktopServices>
@@ -11,7 +12,8 @@ bool openAddress(const std::string& address)
 {
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     // Only web addresses: a credit label must not be able to open a local program.
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+    if (!url.isValid()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return false;
     return QDesktopServices::openUrl(url);
 }

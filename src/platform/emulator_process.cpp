@@ -1,8 +1,8 @@
 #include "platform/emulator_process.h"
-#include "qt_text/qt_text.h"
 
 #include "common/files.h"
 #include "platform/byte_spawn.h"
+#include "qt_text/qt_text.h"
 
 namespace kolv {
 namespace {
@@ -19,8 +19,8 @@ StartOutcome startEmulator(const LaunchPlan& plan, bool collectOutput)
     if (!outcome.started) {
         outcome.error = QString::fromLocal8Bit(spawned.error);
         if (collectOutput) {
-            const std::string line = "ERROR: cannot start " + plan.exePath + ": "
-                                     + spawned.error + "\r\n";
+            const std::string line =
+                "ERROR: cannot start " + plan.exePath + ": " + spawned.error + "\r\n";
             writeFileAtomic(plan.outputPath, line);
         }
     }

@@ -44,9 +44,8 @@ std::string lockName(const std::string& path, int index)
 // not a regular file we can open.
 int openLockFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC
-                                           | O_NOCTTY,
-                          0600);
+    const int fd = ::open(path.c_str(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0)
         return -1;
     struct stat status {};
@@ -63,8 +62,7 @@ bool stillAtPath(int fd, const std::string& path)
 {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0
-           && sameFile(held, named);
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(held, named);
 }
 
 // The file names this process, for a person looking at it; nothing reads it back.
@@ -78,9 +76,13 @@ void writeOwner(int fd)
 
 }  // namespace
 
-SingleInstance::SingleInstance() : SingleInstance(defaultLockPath()) {}
+SingleInstance::SingleInstance() : SingleInstance(defaultLockPath())
+{
+}
 
-SingleInstance::SingleInstance(const QString& lockPath) : m_path(lockPath) {}
+SingleInstance::SingleInstance(const QString& lockPath) : m_path(lockPath)
+{
+}
 
 SingleInstance::~SingleInstance()
 {
@@ -103,7 +105,7 @@ bool SingleInstance::acquire()
             ::close(fd);
             if (held)
                 return false;  // another instance holds it
-            return true;  // a file system without locks must not keep the program from running
+            return true;       // a file system without locks must not keep the program from running
         }
         if (stillAtPath(fd, path)) {
             writeOwner(fd);

@@ -28,8 +28,8 @@ UserSettings openUserSettings(const QString& iniFile)
                 "settings file " + path + " is " + aside->reason
                     + " and cannot be moved aside: this run keeps its settings in memory"};
     return {std::make_unique<QtSettingsStore>(iniFile),
-            "settings file " + path + " is " + aside->reason + ": moved aside as "
-                + aside->movedTo + "; starting on the defaults"};
+            "settings file " + path + " is " + aside->reason + ": moved aside as " + aside->movedTo
+                + "; starting on the defaults"};
 }
 
 }  // namespace kolv

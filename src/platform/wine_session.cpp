@@ -1,9 +1,8 @@
 #include "platform/wine_session.h"
 
-#include "qt_text/qt_text.h"
-
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
+#include "qt_text/qt_text.h"
 #include "wine/drive_map.h"
 #include "wine/windows_batch.h"
 
@@ -45,9 +44,9 @@ void quietOutput(QProcess& process)
 }  // namespace
 
 WineSession::WineSession(wine::WineSettings settings, std::string batchRunner)
-    : m_settings(std::move(settings))
-    , m_batchRunner(std::move(batchRunner))
-    , m_prefix(wine::prefixFor(m_settings, environmentValue))
+    : m_settings(std::move(settings)),
+      m_batchRunner(std::move(batchRunner)),
+      m_prefix(wine::prefixFor(m_settings, environmentValue))
 {
 }
 
@@ -151,9 +150,9 @@ void WineSession::startKeeper()
 
 PathForEmulator WineSession::pathFormFor(const std::string& appPath) const
 {
-    const auto setup = wine::wineSetupFor(
-        wine::peMachineOfFile(appPath + std::string(files::Emulator)), m_settings,
-        environmentValue, isExecutable);
+    const auto setup =
+        wine::wineSetupFor(wine::peMachineOfFile(appPath + std::string(files::Emulator)),
+                           m_settings, environmentValue, isExecutable);
     if (!setup.useWine)
         return {};
     return wine::windowsPathForm(
@@ -169,8 +168,7 @@ std::optional<std::string> WineSession::linuxPathOf(std::string_view windowsPath
 StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
 {
     const wine::DriveMap drives(m_setup.prefix);
-    const int codePage
-        = wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue));
+    const int codePage = wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue));
     const wine::WindowsBatch batch = wine::windowsBatch(plan, drives, codePage);
     StartOutcome outcome;
     if (!batch.error.empty()) {
@@ -195,7 +193,8 @@ StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
     quietOutput(process);
     process.setProcessEnvironment(environment());
     process.setProgram(fileNameText(m_setup.loader));
-    process.setArguments({fileNameText(m_batchRunner), fileNameText(std::string(files::BatchFile))});
+    process.setArguments(
+        {fileNameText(m_batchRunner), fileNameText(std::string(files::BatchFile))});
     process.setWorkingDirectory(fileNameText(plan.workingFolder));
     outcome.started = process.startDetached();
     if (!outcome.started) {
@@ -210,8 +209,8 @@ bool WineSession::askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives
 {
     if (!m_ready || !m_keeper || m_keeper->state() != QProcess::Running)
         return false;
-    const wine::WindowsPath folder
-        = wine::windowsPathInCodePage(drives, plan.workingFolder, codePage);
+    const wine::WindowsPath folder =
+        wine::windowsPathInCodePage(drives, plan.workingFolder, codePage);
     if (!folder.problem.empty())
         return false;
     const QByteArray request = "run " + QByteArray::fromStdString(folder.bytes) + '\n';

@@ -4,8 +4,8 @@
 // server stays up and every launch reaches the emulator in a fraction of a second. Launches
 // write KolvFE.bat in its Windows form and start it through the batch runner.
 
-#include "platform/emulator_process.h"
 #include "config/emulator_path.h"
+#include "platform/emulator_process.h"
 #include "wine/drive_map.h"
 #include "wine/wine_setup.h"
 

@@ -4,8 +4,6 @@
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -14,13 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 namespace kolv {
 namespace {
 
 // A manager without _NET_CLIENT_LIST puts clients one level below the root, inside its frame;
 // a reparenting manager with decorations may add a level more.
 constexpr int kTreeDepth = 3;
-constexpr std::uint32_t kTitleLongs = 1024;       // titles of up to 4 KiB
+constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
 constexpr std::uint32_t kClientListLongs = 65536;
 // How often a move by someone else is undone after one placement.
 constexpr int kMaxCorrections = 5;
@@ -59,8 +59,8 @@ Reply<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection,
 Reply<xcb_query_tree_reply_t> treeReply(xcb_connection_t* connection,
                                         xcb_query_tree_cookie_t cookie)
 {
-    return fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
-        connection, cookie);
+    return fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(connection,
+                                                                                        cookie);
 }
 
 xcb_connection_t* qtConnection()
@@ -71,10 +71,11 @@ xcb_connection_t* qtConnection()
 
 xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()),
-                                        name.data());
-    const auto reply = fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t,
-                             xcb_intern_atom_reply>(connection, cookie);
+    const auto cookie =
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    const auto reply =
+        fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t, xcb_intern_atom_reply>(connection,
+                                                                                        cookie);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -151,9 +152,9 @@ std::vector<xcb_window_t> clientList(xcb_connection_t* connection, xcb_window_t 
 {
     if (clientListAtom == XCB_ATOM_NONE)
         return {};
-    const auto reply = propertyReply(
-        connection,
-        xcb_get_property(connection, 0, root, clientListAtom, XCB_ATOM_WINDOW, 0, kClientListLongs));
+    const auto reply =
+        propertyReply(connection, xcb_get_property(connection, 0, root, clientListAtom,
+                                                   XCB_ATOM_WINDOW, 0, kClientListLongs));
     if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32)
         return {};
     const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -180,8 +181,8 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection,
     return children;
 }
 
-xcb_window_t findInTree(xcb_connection_t* connection, const TitleAtoms& atoms,
-                        xcb_window_t root, const std::string& title)
+xcb_window_t findInTree(xcb_connection_t* connection, const TitleAtoms& atoms, xcb_window_t root,
+                        const std::string& title)
 {
     std::vector<xcb_window_t> level{root};
     for (int depth = 0; depth < kTreeDepth && !level.empty(); ++depth) {
@@ -242,9 +243,9 @@ FrameMetrics X11WindowHost::frameMetrics() const
     // Wine gives a Windows program's client area alone as its X window: no title bar or frame
     // to hide above the picture. Wine names the window's class after the program's file.
     if (m_connection && m_held != 0 && !m_gone) {
-        const auto windowClass = propertyText(
-            m_connection, xcb_get_property(m_connection, 0, m_held, XCB_ATOM_WM_CLASS,
-                                           XCB_ATOM_STRING, 0, 256));
+        const auto windowClass =
+            propertyText(m_connection, xcb_get_property(m_connection, 0, m_held, XCB_ATOM_WM_CLASS,
+                                                        XCB_ATOM_STRING, 0, 256));
         if (windowClass && isWindowsProgramClass(*windowClass))
             return FrameMetrics{0, 0};
     }
@@ -269,7 +270,7 @@ void X11WindowHost::watchHeldWindow(bool on)
         return;
     const std::uint32_t mask = on ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT;
     if (!carriedOut(m_connection, xcb_change_window_attributes_checked(m_connection, m_held,
-                                                                      XCB_CW_EVENT_MASK, &mask)))
+                                                                       XCB_CW_EVENT_MASK, &mask)))
         m_gone = true;
 }
 
@@ -319,8 +320,8 @@ void X11WindowHost::applyPlacement()
         wanted.width,
         wanted.height,
     };
-    const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                               XCB_CONFIG_WINDOW_HEIGHT;
+    const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                               | XCB_CONFIG_WINDOW_HEIGHT;
     if (!carriedOut(m_connection, xcb_configure_window_checked(m_connection, m_held, mask, values)))
         return;
     carriedOut(m_connection, xcb_map_window_checked(m_connection, m_held));
@@ -336,15 +337,17 @@ void X11WindowHost::releaseWindow()
     m_frame = 0;
     if (std::exchange(m_gone, false))
         return;  // its id may already name another program's window
-    const auto geometry = fetch<xcb_get_geometry_reply_t, xcb_get_geometry_cookie_t,
-                                xcb_get_geometry_reply>(m_connection,
-                                                        xcb_get_geometry(m_connection, window));
+    const auto geometry =
+        fetch<xcb_get_geometry_reply_t, xcb_get_geometry_cookie_t, xcb_get_geometry_reply>(
+            m_connection, xcb_get_geometry(m_connection, window));
     if (!geometry)
         return;  // the window is gone
     // Hidden first, so it never shows on the desktop on its way back to the root.
     carriedOut(m_connection, xcb_unmap_window_checked(m_connection, window));
-    carriedOut(m_connection, xcb_reparent_window_checked(m_connection, window, geometry->root, 0, 0));
-    carriedOut(m_connection, xcb_change_save_set_checked(m_connection, XCB_SET_MODE_DELETE, window));
+    carriedOut(m_connection,
+               xcb_reparent_window_checked(m_connection, window, geometry->root, 0, 0));
+    carriedOut(m_connection,
+               xcb_change_save_set_checked(m_connection, XCB_SET_MODE_DELETE, window));
     xcb_flush(m_connection);
 }
 
@@ -392,10 +395,10 @@ bool X11WindowHost::nativeEventFilter(const QByteArray& eventType, void* message
 
 bool X11WindowHost::heldWindowShown() const
 {
-    const auto attributes = fetch<xcb_get_window_attributes_reply_t,
-                                  xcb_get_window_attributes_cookie_t,
-                                  xcb_get_window_attributes_reply>(
-        m_connection, xcb_get_window_attributes(m_connection, m_held));
+    const auto attributes =
+        fetch<xcb_get_window_attributes_reply_t, xcb_get_window_attributes_cookie_t,
+              xcb_get_window_attributes_reply>(m_connection,
+                                               xcb_get_window_attributes(m_connection, m_held));
     return !attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED;
 }
 

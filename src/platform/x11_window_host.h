@@ -90,7 +90,7 @@ private:
     bool m_gone = false;  // the held window was destroyed
     std::uint32_t m_frame = 0;
     PixelRect m_placement;
-    int m_corrections = 0;  // since the last placement asked for
+    int m_corrections = 0;               // since the last placement asked for
     std::unique_ptr<QObject> m_context;  // cancels pending corrections with the host
 };
 

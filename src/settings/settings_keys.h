@@ -62,7 +62,8 @@ inline constexpr std::string_view Background = "BG";
 
 namespace keys {
 // The default of "AppPath" is the front end's own folder, which only the caller knows.
-inline constexpr Setting<std::string> AppPath{{sections::Settings, "AppPath", ""}, setting_text::asIs, setting_text::same};
+inline constexpr Setting<std::string> AppPath{
+    {sections::Settings, "AppPath", ""}, setting_text::asIs, setting_text::same};
 inline constexpr Setting<std::string> LastUsedVersion{
     {sections::Settings, "LastUsedVersion", "0.5"}, setting_text::asIs, setting_text::same};
 inline constexpr Setting<std::int16_t> LastUsedGame{
@@ -70,14 +71,16 @@ inline constexpr Setting<std::int16_t> LastUsedGame{
 // The renderer option's number; the start-up compares the text itself.
 inline constexpr Setting<std::string> LastUsedRenderer{
     {sections::Settings, "LastUsedRenderer", "0"}, setting_text::asIs, setting_text::same};
-inline constexpr Setting<int> Close{{sections::Settings, "Close", "0"}, readSwitchState, setting_text::number};
+inline constexpr Setting<int> Close{
+    {sections::Settings, "Close", "0"}, readSwitchState, setting_text::number};
 inline constexpr Setting<int> GameSetting{
     {sections::Settings, "GameSetting", "1"}, readSwitchState, setting_text::number};
-inline constexpr Setting<int> Log{{sections::Settings, "Log", "0"}, readSwitchState, setting_text::number};
+inline constexpr Setting<int> Log{
+    {sections::Settings, "Log", "0"}, readSwitchState, setting_text::number};
 inline constexpr Setting<int> ShotInterval{
     {sections::Settings, "ShotInterval", "5000"}, readTimerInterval, setting_text::number};
-inline constexpr Setting<bool> Bezel{{sections::Settings, "Bezel", "False"}, readBoolean,
-                                     setting_text::trueFalse};
+inline constexpr Setting<bool> Bezel{
+    {sections::Settings, "Bezel", "False"}, readBoolean, setting_text::trueFalse};
 // The core settings dialog reads these two with the rule of its check boxes (only 0 and 1 are
 // taken), the start-up and the game list with the rules below; all write "0" or "1".
 inline constexpr Setting<bool> StartTrainer{
@@ -86,8 +89,8 @@ inline constexpr Setting<bool> ListAvailableGames{
     {sections::Settings, "ListAvailableGames", "0"}, readBoolean, setting_text::zeroOne};
 
 // The other keys of section "BG" are game lines; their default is the current screenshot path.
-inline constexpr Setting<std::string> BackgroundSize{{sections::Background, "Size", "2"}, setting_text::asIs,
-                                                     setting_text::same};
+inline constexpr Setting<std::string> BackgroundSize{
+    {sections::Background, "Size", "2"}, setting_text::asIs, setting_text::same};
 }  // namespace keys
 
 // The stored text of a key, or its default text when the key is absent.

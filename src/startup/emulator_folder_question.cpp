@@ -20,8 +20,8 @@ std::string emulatorIn(const std::string& folder)
 
 bool emulatorFolderUnknown(const SettingsStore& settings, const std::string& ownFolder)
 {
-    const std::string stored = settings.read(std::string(keys::AppPath.section),
-                                             std::string(keys::AppPath.key), kAbsent);
+    const std::string stored =
+        settings.read(std::string(keys::AppPath.section), std::string(keys::AppPath.key), kAbsent);
     return stored == kAbsent && !FileExists(emulatorIn(ownFolder));
 }
 

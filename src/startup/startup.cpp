@@ -36,13 +36,14 @@ void fillGames(StartupState& state, SettingsStore& settings, const StartupHooks&
         state.selectedGame = -1;
         return;
     }
-    state.selectedGame = restoredGamePosition(readSettingText(settings, keys::LastUsedGame),
-                                              state.games.size());
+    state.selectedGame =
+        restoredGamePosition(readSettingText(settings, keys::LastUsedGame), state.games.size());
 }
 
 void selectRenderer(StartupState& state, SettingsStore& settings)
 {
-    state.renderer = chooseRenderer(state.appPath, readSettingText(settings, keys::LastUsedRenderer));
+    state.renderer =
+        chooseRenderer(state.appPath, readSettingText(settings, keys::LastUsedRenderer));
     state.rendererPluginCopied = selectRendererPlugin(state.appPath, state.renderer);
     for (const RendererOption option : kRendererOptions)
         state.rendererEnabled[static_cast<std::size_t>(option)] =
@@ -108,9 +109,12 @@ RendererOption chooseRenderer(const std::string& appPath, std::string_view store
 std::string_view pluginFileName(RendererOption option)
 {
     switch (option) {
-    case RendererOption::OGL: return files::OglPlugin;
-    case RendererOption::Glide: return files::GlidePlugin;
-    case RendererOption::D3D: break;
+    case RendererOption::OGL:
+        return files::OglPlugin;
+    case RendererOption::Glide:
+        return files::GlidePlugin;
+    case RendererOption::D3D:
+        break;
     }
     return files::D3dPlugin;
 }
@@ -118,7 +122,8 @@ std::string_view pluginFileName(RendererOption option)
 bool selectRendererPlugin(const std::string& appPath, RendererOption option)
 {
     const std::string plugin = appPath + std::string(pluginFileName(option));
-    return FileExists(plugin) && copyFileAtomic(plugin, appPath + std::string(files::Renderer), kPluginFileLimit);
+    return FileExists(plugin)
+           && copyFileAtomic(plugin, appPath + std::string(files::Renderer), kPluginFileLimit);
 }
 
 StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
@@ -145,7 +150,8 @@ void storeClosingState(SettingsStore& settings, const ClosingState& state)
     writeSetting(settings, keys::GameSetting, state.gameSettingState);
     writeSetting(settings, keys::Log, state.logState);
     writeSetting(settings, keys::LastUsedVersion, state.kolvVer);
-    writeSetting(settings, keys::LastUsedRenderer, std::to_string(static_cast<int>(state.renderer)));
+    writeSetting(settings, keys::LastUsedRenderer,
+                 std::to_string(static_cast<int>(state.renderer)));
 }
 
 }  // namespace kolv

@@ -23,8 +23,8 @@ class PressedFace : public QObject {
 public:
     explicit PressedFace(QAbstractButton* button) : QObject(button), m_pressed(button->palette())
     {
-        const QColor face = pressedFace(m_pressed.color(QPalette::Button),
-                                        m_pressed.color(QPalette::Highlight));
+        const QColor face =
+            pressedFace(m_pressed.color(QPalette::Button), m_pressed.color(QPalette::Highlight));
         const QColor text = contrastRatio(face, Qt::white) >= contrastRatio(face, Qt::black)
                                 ? QColor(Qt::white)
                                 : QColor(Qt::black);
@@ -80,7 +80,9 @@ QColor pressedFace(const QColor& released, const QColor& highlight)
     QColor face = highlight;
     for (int step = 0; step < 20 && contrastRatio(face, released) < kPressedContrast; ++step)
         face = darkFace ? face.lighter(115) : face.darker(115);
-    return contrastRatio(face, released) >= kPressedContrast ? face : (darkFace ? QColor(Qt::white) : QColor(Qt::black));
+    return contrastRatio(face, released) >= kPressedContrast
+               ? face
+               : (darkFace ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 void showPressedWhenOn(QAbstractButton* button)

@@ -1,16 +1,16 @@
 #include "ui/form_bezel.h"
-#include "qt_text/qt_text.h"
 
 #include "emulator/emulator_facts.h"
 #include "platform/picture_file.h"
+#include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -25,15 +25,15 @@ namespace kolv::ui {
 namespace {
 
 constexpr int kRetryMs = 500;
-constexpr std::string_view kPictureFilter =
-    "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp";
+constexpr std::string_view kPictureFilter = "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp";
 constexpr std::string_view kPictureTitle = "Open Background Graphic";
 
 std::vector<std::string> splitAt(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (auto at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+    for (auto at = text.find(separator); at != std::string::npos;
+         at = text.find(separator, start)) {
         parts.push_back(text.substr(start, at - start));
         start = at + 1;
     }
@@ -97,9 +97,12 @@ FormBezel::FormBezel(std::string gameLine, std::string currentScreenshotPath,
                      SettingsStore& settings, const QIcon& icon,
                      std::unique_ptr<EmulatorWindowHost> host, PictureChooser chooser,
                      QWidget* parent)
-    : QDialog(parent), m_gameLine(std::move(gameLine)),
-      m_screenshotPath(std::move(currentScreenshotPath)), m_settings(settings),
-      m_host(std::move(host)), m_chooser(std::move(chooser))
+    : QDialog(parent),
+      m_gameLine(std::move(gameLine)),
+      m_screenshotPath(std::move(currentScreenshotPath)),
+      m_settings(settings),
+      m_host(std::move(host)),
+      m_chooser(std::move(chooser))
 {
     buildWindow(icon);
     buildMenu();
@@ -176,9 +179,9 @@ void FormBezel::load()
 {
     // A game line that is empty names no key of its own.
     const std::string picture =
-        m_gameLine.empty() ? m_screenshotPath
-                           : m_settings.read(std::string(sections::Background), m_gameLine,
-                                             m_screenshotPath);
+        m_gameLine.empty()
+            ? m_screenshotPath
+            : m_settings.read(std::string(sections::Background), m_gameLine, m_screenshotPath);
     loadPicture(picture);
     m_timer->start();
     // The stored size is applied by performing its menu item, whatever item that is.

@@ -36,9 +36,9 @@ std::string OpenDialog(QWidget* owner, const std::string& filter, const std::str
                        const std::string& initialFolder);
 
 // What the window calls to let the user choose a picture; OpenDialog in the program.
-using PictureChooser = std::function<std::string(QWidget* owner, const std::string& filter,
-                                                 const std::string& title,
-                                                 const std::string& initialFolder)>;
+using PictureChooser =
+    std::function<std::string(QWidget* owner, const std::string& filter, const std::string& title,
+                              const std::string& initialFolder)>;
 
 class FormBezel : public QDialog {
     Q_OBJECT
@@ -49,8 +49,8 @@ public:
               const QIcon& icon, QWidget* parent = nullptr);
     // With the window system and the picture chooser replaced (tests).
     FormBezel(std::string gameLine, std::string currentScreenshotPath, SettingsStore& settings,
-              const QIcon& icon, std::unique_ptr<EmulatorWindowHost> host,
-              PictureChooser chooser, QWidget* parent = nullptr);
+              const QIcon& icon, std::unique_ptr<EmulatorWindowHost> host, PictureChooser chooser,
+              QWidget* parent = nullptr);
     ~FormBezel() override;
 
     // Performs the pop-up menu's item at index, as a click on mnuOptions(index) does.
@@ -86,10 +86,10 @@ private:
     PictureChooser m_chooser;
 
     BezelSize m_size;
-    QLabel* m_image = nullptr;     // Image1
-    QWidget* m_picture = nullptr;  // Picture1
-    QTimer* m_timer = nullptr;     // Timer1
-    QMenu* m_menu = nullptr;       // mnuMainOptions
+    QLabel* m_image = nullptr;                       // Image1
+    QWidget* m_picture = nullptr;                    // Picture1
+    QTimer* m_timer = nullptr;                       // Timer1
+    QMenu* m_menu = nullptr;                         // mnuMainOptions
     std::array<QAction*, kMenuItemCount> m_items{};  // mnuOptions(0) to mnuOptions(4)
 };
 

@@ -1,13 +1,11 @@
 #include "ui/form_config.h"
-#include "qt_text/qt_text.h"
 
-#include "config/core_settings_file.h"
 #include "common/files.h"
+#include "config/core_settings_file.h"
 #include "emulator/detection.h"
+#include "qt_text/qt_text.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
-
-#include <algorithm>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,16 +24,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kolv::ui {
 namespace {
 
 // Check1(0) to Check1(12); the geometry caption depends on the version and comes from the model.
-constexpr std::array<const char*, kCoreCheckCount> kCheckCaptions = {
-    "Use Sound",          "Filter Enable",       "Filter Cutoff:",
-    "Surround Lite Enable", "Surround Lite Multiplier:", "Stereo Exciter",
-    "Use Fast Memory",    "Use Fast RAM Lookup", "Code Buffer Size:",
-    "Use Interpreter",    "",                    "Trop Buffer Size:",
-    "Disable Self-Modifer Check"};
+constexpr std::array<const char*, kCoreCheckCount> kCheckCaptions = {"Use Sound",
+                                                                     "Filter Enable",
+                                                                     "Filter Cutoff:",
+                                                                     "Surround Lite Enable",
+                                                                     "Surround Lite Multiplier:",
+                                                                     "Stereo Exciter",
+                                                                     "Use Fast Memory",
+                                                                     "Use Fast RAM Lookup",
+                                                                     "Code Buffer Size:",
+                                                                     "Use Interpreter",
+                                                                     "",
+                                                                     "Trop Buffer Size:",
+                                                                     "Disable Self-Modifer Check"};
 
 // Where each Check1 box stands: the sound column holds 0 to 5, the processor column 6 to 12.
 constexpr std::array<int, kCoreCheckCount> kCheckRows = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6};
@@ -78,8 +85,8 @@ FormConfig::FormConfig(const GameContext& context, std::string kolvVer, Settings
 void FormConfig::buildControls()
 {
     for (std::size_t i = 0; i < m_check.size(); ++i) {
-        m_check[i] = makeCheck(this, QLatin1String(kCheckCaptions[i]),
-                               QStringLiteral("Check1_%1").arg(i));
+        m_check[i] =
+            makeCheck(this, QLatin1String(kCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
     }
     m_check[static_cast<std::size_t>(CoreCheck::Geometry)]->setText(
         eightBitText(m_values.geometryCaption()));
@@ -100,8 +107,8 @@ void FormConfig::buildControls()
     m_browse = makeButton(this, "Command3", QStringLiteral("..."));
     m_browse->setFixedWidth(twips(375));
 
-    m_listAvailable = makeCheck(this, QStringLiteral("List Only Available Roms"),
-                                QStringLiteral("Check2"));
+    m_listAvailable =
+        makeCheck(this, QStringLiteral("List Only Available Roms"), QStringLiteral("Check2"));
     m_trainer = makeCheck(this, QStringLiteral("Auto Start Trainer"), QStringLiteral("Check3"));
 
     m_reset = makeButton(this, "Command4", QStringLiteral("Reset to Default"));
@@ -130,8 +137,8 @@ void FormConfig::placeControls()
     grid->setColumnMinimumWidth(kProcessorColumn - 1, twips(240));
     for (std::size_t i = 0; i < m_check.size(); ++i) {
         const auto which = static_cast<CoreCheck>(i);
-        const int column = i < static_cast<std::size_t>(CoreCheck::FastMemory) ? kSoundColumn
-                                                                               : kProcessorColumn;
+        const int column =
+            i < static_cast<std::size_t>(CoreCheck::FastMemory) ? kSoundColumn : kProcessorColumn;
         int row = kCheckRows[i];
         // Alone in the processor column, the geometry switch moves up to its first row.
         if (which == CoreCheck::Geometry && !m_values.hasProcessorOptions())
@@ -141,10 +148,10 @@ void FormConfig::placeControls()
     }
     for (std::size_t n = 0; n < m_number.size(); ++n) {
         const auto mark = static_cast<std::size_t>(markOf(kCoreNumbers[n]));
-        const int column = (mark < static_cast<std::size_t>(CoreCheck::FastMemory)
-                                ? kSoundColumn
-                                : kProcessorColumn)
-                           + 1;
+        const int column =
+            (mark < static_cast<std::size_t>(CoreCheck::FastMemory) ? kSoundColumn
+                                                                    : kProcessorColumn)
+            + 1;
         grid->addWidget(m_number[n], kCheckRows[mark], column, Qt::AlignLeft);
         m_number[n]->setVisible(m_values.isShown(kCoreNumbers[n]));
     }
@@ -172,13 +179,15 @@ void FormConfig::connectControls()
 {
     const Binder bind(this, [this] { refresh(); });
     for (std::size_t i = 0; i < m_check.size(); ++i)
-        bind.clicked(m_check[i], [this, i](bool on) { m_values.setCheck(static_cast<CoreCheck>(i), on); });
+        bind.clicked(m_check[i],
+                     [this, i](bool on) { m_values.setCheck(static_cast<CoreCheck>(i), on); });
     for (std::size_t n = 0; n < m_number.size(); ++n) {
         bind.edited(m_number[n], [this, n](const QString& text) {
             m_values.editNumber(kCoreNumbers[n], eightBitBytes(text));
         });
     }
-    bind.edited(m_path, [this](const QString& text) { m_values.setRomsDirectory(fileNameBytes(text)); });
+    bind.edited(m_path,
+                [this](const QString& text) { m_values.setRomsDirectory(fileNameBytes(text)); });
     bind.clicked(m_listAvailable, [this](bool on) { m_values.setListAvailableGames(on); });
     bind.clicked(m_trainer, [this](bool on) { m_values.setStartTrainer(on); });
     // A cancelled chooser gives no folder, which changes nothing.

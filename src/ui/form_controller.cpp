@@ -1,9 +1,9 @@
 #include "ui/form_controller.h"
-#include "qt_text/qt_text.h"
-#include "ui/dialog_kit.h"
 
 #include "input/combos.h"
 #include "platform/desktop_services.h"
+#include "qt_text/qt_text.h"
+#include "ui/dialog_kit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -80,7 +80,8 @@ void FormController::connectControls()
                      [this, b](bool on) { m_settings.setAutoFire(b, on); });
     }
     for (int p = 0; p < ControllerSettings::kPlayerCount; ++p)
-        bind.pressed(m_players[static_cast<std::size_t>(p)], [this, p] { m_settings.showPlayer(p); });
+        bind.pressed(m_players[static_cast<std::size_t>(p)],
+                     [this, p] { m_settings.showPlayer(p); });
     bind.clicked(m_autoFireAll, [this](bool on) { m_settings.setAutoFireAll(on); });
     bind.toggled(m_directX, [this](bool on) { m_settings.setDirectX(on); });
     // The grey state is only ever read from the file; a click turns it on or off.
@@ -101,9 +102,8 @@ void FormController::connectCombosPage()
 {
     connect(m_combos, &QPushButton::clicked, this, [this] { showCombos(true); });
     connect(m_back, &QPushButton::clicked, this, [this] { showCombos(false); });
-    connect(m_help, &QPushButton::clicked, this, [this] {
-        showMessage(eightBitText(kComboHelpTitle), eightBitText(comboHelpText()));
-    });
+    connect(m_help, &QPushButton::clicked, this,
+            [this] { showMessage(eightBitText(kComboHelpTitle), eightBitText(comboHelpText())); });
     connect(m_add, &QPushButton::clicked, this, &FormController::addCombo);
     connect(m_definitions, &QPlainTextEdit::textChanged, this,
             [this] { m_settings.setComboDefinitions(heldText(m_definitions)); });

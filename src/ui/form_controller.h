@@ -71,29 +71,29 @@ private:
     FormControllerHooks m_hooks;
     ControllerSettings m_settings;
 
-    std::array<QComboBox*, kSelectorCount> m_keys{};                     // cmbKey(0) to (21)
+    std::array<QComboBox*, kSelectorCount> m_keys{};                          // cmbKey(0) to (21)
     std::array<QPushButton*, ControllerSettings::kButtonCount> m_autoFire{};  // Check1
     std::array<QLabel*, ControllerSettings::kButtonCount> m_autoCaptions{};   // lblAuto
     std::array<QPushButton*, 2> m_players{};                                  // optPlayer
     QButtonGroup* m_playerGroup = nullptr;
-    QCheckBox* m_kaillera = nullptr;   // chkKaillera
+    QCheckBox* m_kaillera = nullptr;     // chkKaillera
     QCheckBox* m_autoFireAll = nullptr;  // chkAutoFire
-    QCheckBox* m_directX = nullptr;    // chkDirectX
+    QCheckBox* m_directX = nullptr;      // chkDirectX
     QPushButton* m_soulEdge = nullptr;
-    QPushButton* m_combos = nullptr;   // btnCombos
+    QPushButton* m_combos = nullptr;          // btnCombos
     std::array<QPushButton*, 5> m_layouts{};  // btnDefault(0) to (4)
-    QPushButton* m_accept = nullptr;   // btnOK
-    QPushButton* m_close = nullptr;    // btnClose
-    QLabel* m_credits = nullptr;       // lblCredits(0)
+    QPushButton* m_accept = nullptr;          // btnOK
+    QPushButton* m_close = nullptr;           // btnClose
+    QLabel* m_credits = nullptr;              // lblCredits(0)
 
-    QFrame* m_combosPage = nullptr;    // frmCombos
-    QPlainTextEdit* m_definitions = nullptr;           // txtCombos
-    std::array<QPlainTextEdit*, 2> m_comboKeys{};      // txtCombo(0), txtCombo(1)
-    QComboBox* m_comboPlayer = nullptr;  // cmbPlayer
-    QComboBox* m_comboId = nullptr;      // cmbCID
-    QPushButton* m_help = nullptr;       // btnComboHlp
-    QPushButton* m_add = nullptr;        // btnAdd
-    QPushButton* m_back = nullptr;       // btnBack
+    QFrame* m_combosPage = nullptr;                // frmCombos
+    QPlainTextEdit* m_definitions = nullptr;       // txtCombos
+    std::array<QPlainTextEdit*, 2> m_comboKeys{};  // txtCombo(0), txtCombo(1)
+    QComboBox* m_comboPlayer = nullptr;            // cmbPlayer
+    QComboBox* m_comboId = nullptr;                // cmbCID
+    QPushButton* m_help = nullptr;                 // btnComboHlp
+    QPushButton* m_add = nullptr;                  // btnAdd
+    QPushButton* m_back = nullptr;                 // btnBack
 };
 
 }  // namespace kolv::ui

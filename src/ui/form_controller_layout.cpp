@@ -1,10 +1,9 @@
 // The controls of the controller dialog and where they stand, in twips of its fixed
 // 6630 x 3750 client area.
 
-#include "ui/form_controller.h"
-#include "qt_text/qt_text.h"
-
 #include "input/layouts.h"
+#include "qt_text/qt_text.h"
+#include "ui/form_controller.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -33,8 +32,19 @@ const QColor kComboKeysColour(255, 255, 192);
 
 // Captions beside the auto-fire boxes of btn1 to btn13.
 constexpr std::array<const char*, ControllerSettings::kButtonCount> kButtonCaptions = {
-    "weak punch", "middle punch", "fierce punch", "weak kick", "middle kick", "fierce kick",
-    "button 7",   "button 8",     "Left punch",   "Right Punch", "kick",      "block", ""};
+    "weak punch",
+    "middle punch",
+    "fierce punch",
+    "weak kick",
+    "middle kick",
+    "fierce kick",
+    "button 7",
+    "button 8",
+    "Left punch",
+    "Right Punch",
+    "kick",
+    "block",
+    ""};
 
 constexpr std::array<const char*, 4> kTopCaptions = {"Coin 1", "Test", "Service", "Start 1"};
 
@@ -140,13 +150,15 @@ void FormController::buildKeyRows()
     m_playerGroup = new QButtonGroup(this);
     const std::array<const char*, 2> playerCaptions = {"Player&1", "Player &2"};
     for (int i = 0; i < 2; ++i) {
-        auto* option = button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
-                              twipsRect(4500 + i * 1040, 30, 1000, kSelectorHeight));
+        auto* option =
+            button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
+                   twipsRect(4500 + i * 1040, 30, 1000, kSelectorHeight));
         option->setCheckable(true);
         m_playerGroup->addButton(option, i);
         m_players[static_cast<std::size_t>(i)] = option;
     }
-    label(this, arrayName("lblKey", 4), "Direction / Arrows", twipsRect(4500, 360, 2040, kLabelHeight))
+    label(this, arrayName("lblKey", 4), "Direction / Arrows",
+          twipsRect(4500, 360, 2040, kLabelHeight))
         ->setAlignment(Qt::AlignHCenter);
     // The direction cross: up on top, left and right beside each other, down below.
     const std::array<std::pair<int, QRect>, 4> cross = {{
@@ -172,18 +184,20 @@ void FormController::buildButtonRows()
     for (int b = 0; b < ControllerSettings::kButtonCount; ++b) {
         const auto [left, top] = place(b);
         const int width = b < 3 ? 1400 : 1140;
-        auto* toggle = button(this, arrayName("Check1", b), "", twipsRect(left, top + 15, 180, 180));
+        auto* toggle =
+            button(this, arrayName("Check1", b), "", twipsRect(left, top + 15, 180, 180));
         toggle->setCheckable(true);
         toggle->setFont(arial(6));
         colour(toggle, kToggleColour);
         m_autoFire[static_cast<std::size_t>(b)] = toggle;
-        auto* caption = label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],
-                              twipsRect(left + 210, top, width - 210, kLabelHeight + 15));
+        auto* caption =
+            label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],
+                  twipsRect(left + 210, top, width - 210, kLabelHeight + 15));
         caption->setFont(arial(6.75));
         caption->installEventFilter(this);
         m_autoCaptions[static_cast<std::size_t>(b)] = caption;
-        m_keys[static_cast<std::size_t>(8 + b)] =
-            selector(this, 8 + b, twipsRect(left, top + 210, width, kSelectorHeight), kButtonKeyColour);
+        m_keys[static_cast<std::size_t>(8 + b)] = selector(
+            this, 8 + b, twipsRect(left, top + 210, width, kSelectorHeight), kButtonKeyColour);
     }
     const auto [btn11Left, rowTop] = place(10);
     const int underRow = rowTop + 210 + kSelectorHeight + 15;
@@ -196,16 +210,19 @@ void FormController::buildButtonRows()
     tekken->setAlignment(Qt::AlignHCenter);
     tekken->setFont(arial(6.75));
     const int btn13Right = place(12).first + 1140;
-    m_combos = button(this, QStringLiteral("btnCombos"), "&Combos",
-                      twipsRect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100, kSelectorHeight));
+    m_combos = button(
+        this, QStringLiteral("btnCombos"), "&Combos",
+        twipsRect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100, kSelectorHeight));
     colour(m_combos, kCombosButtonColour);
     m_combos->setFont(arial(6.75));
 }
 
 void FormController::buildBottom()
 {
-    const std::array<std::pair<QCheckBox**, const char*>, 3> checks = {{
-        {&m_kaillera, "Use Kaillera"}, {&m_autoFireAll, "Auto Fire All"}, {&m_directX, "Use DirectX"}}};
+    const std::array<std::pair<QCheckBox**, const char*>, 3> checks = {
+        {{&m_kaillera, "Use Kaillera"},
+         {&m_autoFireAll, "Auto Fire All"},
+         {&m_directX, "Use DirectX"}}};
     const std::array<const char*, 3> names = {"chkKaillera", "chkAutoFire", "chkDirectX"};
     for (std::size_t i = 0; i < checks.size(); ++i) {
         auto* box = new QCheckBox(QLatin1String(checks[i].second), this);
@@ -274,19 +291,19 @@ void FormController::buildCombosPage()
     m_comboId->setGeometry(twipsRect(4040, 225, 600, kSelectorHeight));
     for (int id = 1; id <= kComboCount; ++id)
         m_comboId->addItem(QString::number(id));
-    m_keys[kComboKeySelector] = selector(page, kComboKeySelector, twipsRect(4680, 225, 1150, kSelectorHeight),
-                                         kButtonKeyColour);
-    m_add = button(page, QStringLiteral("btnAdd"), "&Add", twipsRect(5870, 225, 700, kSelectorHeight));
+    m_keys[kComboKeySelector] = selector(
+        page, kComboKeySelector, twipsRect(4680, 225, 1150, kSelectorHeight), kButtonKeyColour);
+    m_add =
+        button(page, QStringLiteral("btnAdd"), "&Add", twipsRect(5870, 225, 700, kSelectorHeight));
 
     const std::array<const char*, 2> captions = {"Player 1: Combos", "Player 2: Combos"};
     const std::array<const char*, 2> names = {"txtCombo_0", "txtCombo_1"};
     for (int p = 0; p < 2; ++p) {
         const int left = 3480 + p * 1560;
         label(page, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
-              captions[static_cast<std::size_t>(p)],
-              twipsRect(left, 600, 1500, kLabelHeight));
-        auto* keys = textBox(page, names[static_cast<std::size_t>(p)], twipsRect(left, 795, 1530, 1605),
-                             kComboKeysColour);
+              captions[static_cast<std::size_t>(p)], twipsRect(left, 600, 1500, kLabelHeight));
+        auto* keys = textBox(page, names[static_cast<std::size_t>(p)],
+                             twipsRect(left, 795, 1530, 1605), kComboKeysColour);
         keys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_comboKeys[static_cast<std::size_t>(p)] = keys;
     }

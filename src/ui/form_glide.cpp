@@ -1,7 +1,7 @@
 #include "ui/form_glide.h"
-#include "qt_text/qt_text.h"
 
 #include "input/toggle_keys.h"
+#include "qt_text/qt_text.h"
 #include "ui/dialog_kit.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ constexpr int kFrameRateBox = 6;
 constexpr int kOffScreenBox = 7;
 
 constexpr std::array<const char*, 8> kCheckCaptions = {
-    "Resolution:",     "Filtering:",           "Show FPS",           "Frame Skipping",
+    "Resolution:",      "Filtering:",           "Show FPS",           "Frame Skipping",
     "Frame Limitation", "Frame Rate Detection", "Frame Rate Manual:", "Off Screen Drawing:"};
 
 // The toggle-key lists hold about a hundred keys; opened, they show as many as 300 pixels hold.

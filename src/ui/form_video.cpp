@@ -1,7 +1,7 @@
 #include "ui/form_video.h"
-#include "qt_text/qt_text.h"
 
 #include "config/renderer_settings_file.h"
+#include "qt_text/qt_text.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
 
@@ -31,9 +31,9 @@ using List = Settings::List;
 
 // Check1(0) to Check1(12).
 constexpr std::array<const char*, Settings::kBoxCount> kCheckCaptions = {
-    "Auto frame rate", "Display FPS",      "Full Screen",     "Dithering",
-    "Frame skip",      "Frame limit",      "Window Size:",    "Scan Lines:",
-    "Frame Rate:",     "Texture quality:", "Texture Caching", "Texture Filtering",
+    "Auto frame rate",     "Display FPS",      "Full Screen",     "Dithering",
+    "Frame skip",          "Frame limit",      "Window Size:",    "Scan Lines:",
+    "Frame Rate:",         "Texture quality:", "Texture Caching", "Texture Filtering",
     "Enable Renderer Keys"};
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
@@ -199,15 +199,17 @@ void FormVideo::connectControls()
 {
     const Binder bind(this, [this] { refresh(); });
     for (std::size_t index = 0; index < m_check.size(); ++index)
-        bind.pressed(m_check[index], [this, index] { m_settings.clickBox(static_cast<Box>(index)); });
+        bind.pressed(m_check[index],
+                     [this, index] { m_settings.clickBox(static_cast<Box>(index)); });
     for (const Text text : Settings::kTexts) {
         bind.edited(textBox(text), [this, text](const QString& value) {
             m_settings.editText(text, eightBitBytes(value));
         });
     }
     for (const auto& facts : Settings::lists()) {
-        bind.chosen(list(facts.list),
-                    [this, which = facts.list](int index) { m_settings.chooseEntry(which, index); });
+        bind.chosen(list(facts.list), [this, which = facts.list](int index) {
+            m_settings.chooseEntry(which, index);
+        });
     }
     bind.chosen(m_preset, [this](int index) { m_settings.choosePreset(index); });
     for (std::size_t index = 0; index < m_depth.size(); ++index) {

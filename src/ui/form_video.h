@@ -48,11 +48,11 @@ private:
     const Clock& m_clock;
     RendererSettings m_settings;
 
-    std::array<QCheckBox*, RendererSettings::kBoxCount> m_check{};   // Check1(0) to Check1(12)
+    std::array<QCheckBox*, RendererSettings::kBoxCount> m_check{};     // Check1(0) to Check1(12)
     std::array<QLineEdit*, RendererSettings::kTexts.size()> m_text{};  // Text1(0), (2), (3)
-    std::array<QComboBox*, RendererSettings::kListCount> m_lists{};  // in List order
-    QComboBox* m_preset = nullptr;                                    // Combo1
-    std::array<QPushButton*, 2> m_depth{};                            // Option1(0), Option1(1)
+    std::array<QComboBox*, RendererSettings::kListCount> m_lists{};    // in List order
+    QComboBox* m_preset = nullptr;                                     // Combo1
+    std::array<QPushButton*, 2> m_depth{};                             // Option1(0), Option1(1)
     QButtonGroup* m_depthGroup = nullptr;
     QPushButton* m_reset = nullptr;   // Command3
     QPushButton* m_accept = nullptr;  // Command1

@@ -32,8 +32,8 @@ public:
 
 private:
     struct Drive {
-        char letter;             // lower case
-        std::string folder;      // the link's target, absolute
+        char letter;         // lower case
+        std::string folder;  // the link's target, absolute
     };
     std::vector<Drive> m_drives;  // by letter
 };

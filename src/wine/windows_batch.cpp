@@ -52,9 +52,9 @@ WindowsPath windowsPathInCodePage(const DriveMap& drives, const std::string& lin
         return {{}, "no drive of the Wine prefix holds it"};
     if (auto bytes = encodeInCodePage(*windows, codePage))
         return {std::move(*bytes), {}};
-    return {{}, "the name '" + firstNameOutside(linuxPath, codePage)
-                    + "' cannot be written in the emulator's code page "
-                    + std::to_string(codePage)};
+    return {{},
+            "the name '" + firstNameOutside(linuxPath, codePage)
+                + "' cannot be written in the emulator's code page " + std::to_string(codePage)};
 }
 
 PathForEmulator windowsPathForm(DriveMap drives, int codePage)
@@ -74,8 +74,8 @@ WindowsBatch windowsBatch(const LaunchPlan& plan, const DriveMap& drives, int co
     const auto quoted = [&](const std::string& linuxPath) {
         const WindowsPath path = windowsPathInCodePage(drives, linuxPath, codePage);
         if (!path.problem.empty() && problem.empty())
-            problem = "ERROR: cannot give '" + linuxPath + "' to the emulator: " + path.problem
-                      + "\r\n";
+            problem =
+                "ERROR: cannot give '" + linuxPath + "' to the emulator: " + path.problem + "\r\n";
         return "\"" + path.bytes + "\"";
     };
     std::string line = quoted(plan.exePath) + " " + plan.gameNumber;

@@ -15,8 +15,8 @@ struct ModeName {
     WineMode mode;
 };
 
-constexpr std::array<ModeName, 3> kModes = {{
-    {"auto", WineMode::Auto}, {"on", WineMode::On}, {"off", WineMode::Off}}};
+constexpr std::array<ModeName, 3> kModes = {
+    {{"auto", WineMode::Auto}, {"on", WineMode::On}, {"off", WineMode::Off}}};
 
 // Where Debian and the usual builds put the loaders; the 64-bit one runs 64-bit programs (the
 // batch runner among them) and starts a 32-bit program through the 32-bit one beside it.
@@ -25,14 +25,13 @@ constexpr std::array<std::string_view, 3> k64BitLoaders = {
 constexpr std::array<std::string_view, 3> k32BitLoaders = {
     "/usr/lib/wine/wine", "/usr/lib/i386-linux-gnu/wine/wine", "/opt/wine-stable/bin/wine"};
 
-const std::string kInstallWine
-    = "On Debian, install Wine with:\n"
-      "    sudo apt install wine wine64";
-const std::string kInstallWine32
-    = "This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:\n"
-      "    sudo dpkg --add-architecture i386\n"
-      "    sudo apt update\n"
-      "    sudo apt install wine32:i386";
+const std::string kInstallWine = "On Debian, install Wine with:\n"
+                                 "    sudo apt install wine wine64";
+const std::string kInstallWine32 =
+    "This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:\n"
+    "    sudo dpkg --add-architecture i386\n"
+    "    sudo apt update\n"
+    "    sudo apt install wine32:i386";
 
 std::optional<std::string> onPath(std::string_view name, const EnvironmentReader& getEnv,
                                   const IsExecutable& isExecutable)
@@ -100,13 +99,13 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     setup.prefix = prefixFor(settings, getEnv);
 
     // A loader the player named is trusted with both kinds of program.
-    const auto named = !settings.loader.empty() ? std::optional(settings.loader)
-                                                : getEnv("WINELOADER");
+    const auto named =
+        !settings.loader.empty() ? std::optional(settings.loader) : getEnv("WINELOADER");
     if (named) {
         setup.loader = *named;
         if (!isExecutable(setup.loader))
-            setup.problem = "Kolv.exe is a Windows program, and the Wine loader '"
-                            + setup.loader + "' cannot be run.\n\n" + kInstallWine;
+            setup.problem = "Kolv.exe is a Windows program, and the Wine loader '" + setup.loader
+                            + "' cannot be run.\n\n" + kInstallWine;
         return setup;
     }
     auto loader = firstExecutable(k64BitLoaders, isExecutable);
@@ -121,7 +120,8 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     setup.loader = *loader;
     if (machine == PeMachine::I386 && !firstExecutable(k32BitLoaders, isExecutable))
         setup.problem = "Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is "
-                        "installed.\n\n" + kInstallWine32;
+                        "installed.\n\n"
+                        + kInstallWine32;
     return setup;
 }
 

@@ -27,7 +27,7 @@ WineSettings readWineSettings(const SettingsStore& store);
 
 struct WineSetup {
     bool useWine = false;
-    std::string loader;   // the 64-bit loader; it runs the batch runner
+    std::string loader;  // the 64-bit loader; it runs the batch runner
     std::string prefix;
     std::string debug;
     std::string problem;  // not empty: Wine is needed and cannot run this emulator

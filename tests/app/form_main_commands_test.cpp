@@ -1,8 +1,7 @@
 // The main window's commands: type-ahead, switches, renderer options, menus, the dialogs'
 // seam, the credit labels and what closing stores.
-#include "form_main_fixture.h"
-
 #include "emulator/emulator_facts.h"
+#include "form_main_fixture.h"
 
 #include <QLabel>
 #include <QtTest/QTest>
@@ -34,7 +33,8 @@ TEST(FormMainCommands, TypeAheadJumpsByTitle)
     ASSERT_EQ(f.games()->currentIndex(), 0);
 
     // Game numbers of the titles beginning with S, then round to the first again.
-    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 18, 24, 40, 48, 49, 50, 57, 64, 1};
+    const int expected[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13,
+                            17, 18, 24, 40, 48, 49, 50, 57, 64, 1};
     for (const int number : expected) {
         QTest::keyClick(f.games(), Qt::Key_S);
         EXPECT_EQ(f.games()->currentIndex(), number - 1);
@@ -68,8 +68,9 @@ TEST(FormMainCommands, ClosingStoresTheSixKeysInOrder)
     f.action("mnuFileExit")->trigger();
     EXPECT_FALSE(window.isVisible());
     const std::vector<std::pair<std::string, std::string>> order = {
-        {"Settings", "LastUsedGame"}, {"Settings", "Close"},           {"Settings", "GameSetting"},
-        {"Settings", "Log"},          {"Settings", "LastUsedVersion"}, {"Settings", "LastUsedRenderer"}};
+        {"Settings", "LastUsedGame"},    {"Settings", "Close"},
+        {"Settings", "GameSetting"},     {"Settings", "Log"},
+        {"Settings", "LastUsedVersion"}, {"Settings", "LastUsedRenderer"}};
     EXPECT_EQ(writesSince(f.store, before), order);
     EXPECT_EQ(f.setting(keys::LastUsedGame), "3");
     EXPECT_EQ(f.setting(keys::Close), "1");
@@ -262,7 +263,8 @@ TEST(FormMainCommands, MenuShortcutsRunTheirCommands)
     EXPECT_EQ(f.recorder.openedFiles, std::vector<std::string>{f.emu / "Kolv 0.9 Trainer.exe"});
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O));
     ASSERT_EQ(f.recorder.messages.size(), 1u);
-    EXPECT_TRUE(f.recorder.messages.back().text.endsWith(QLatin1String("output.txt' does not exist.")));
+    EXPECT_TRUE(
+        f.recorder.messages.back().text.endsWith(QLatin1String("output.txt' does not exist.")));
 
     QTest::keySequence(&window, QKeySequence(Qt::Key_F1));
     ASSERT_EQ(f.recorder.messages.size(), 2u);
@@ -281,9 +283,9 @@ TEST(FormMainCommands, CreditLabelsOpenTheirAddresses)
     window.show();
     QTest::mouseClick(f.find<QLabel>("lblCredits_0"), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(f.find<QLabel>("lblCredits_1"), Qt::LeftButton, {}, QPoint(10, 8));
-    EXPECT_EQ(f.recorder.openedAddresses,
-              (std::vector<std::string>{std::string(kEmulatorHomePage),
-                                        std::string(kFrontEndHomePage)}));
+    EXPECT_EQ(
+        f.recorder.openedAddresses,
+        (std::vector<std::string>{std::string(kEmulatorHomePage), std::string(kFrontEndHomePage)}));
 }
 
 TEST(FormMainCommands, EnterPressesPlayWhereverTheFocusIs)

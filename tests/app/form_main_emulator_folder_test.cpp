@@ -2,7 +2,6 @@
 // Folder..." in the File menu, which stores a new folder and has the program start again.
 #include "form_main_fixture.h"
 
-
 namespace kolv::test {
 namespace {
 
@@ -32,26 +31,52 @@ TEST(FormMainFirstRun, AsksForTheEmulatorFolderOnlyWhenNothingTellsIt)
     using A = MissingEmulatorAnswer;
     const struct {
         const char* name;
-        Folder stored;                   // the stored "AppPath"; None: absent
+        Folder stored;  // the stored "AppPath"; None: absent
         bool ownHasEmulator;
-        std::vector<Folder> chosen;      // None: Cancel
-        std::vector<A> answers;          // to "... does not exist." of the chooser's folder
-        std::size_t choosers;            // how often the chooser opened
-        std::vector<Folder> missing;     // folders the message named
-        Folder appPath;                  // the folder the window uses
-        Folder storedAfter;              // "AppPath" after the start-up; None: absent
+        std::vector<Folder> chosen;   // None: Cancel
+        std::vector<A> answers;       // to "... does not exist." of the chooser's folder
+        std::size_t choosers;         // how often the chooser opened
+        std::vector<Folder> missing;  // folders the message named
+        Folder appPath;               // the folder the window uses
+        Folder storedAfter;           // "AppPath" after the start-up; None: absent
     } cases[] = {
-        {"own folder holds Kolv.exe", Folder::None, true, {}, {}, 0, {}, Folder::Own,
-         Folder::None},
-        {"stored AppPath, even without Kolv.exe in the own folder", Folder::Emulator, false, {},
-         {}, 0, {}, Folder::Emulator, Folder::Emulator},
-        {"chosen folder holds Kolv.exe", Folder::None, false, {Folder::Emulator}, {}, 1, {},
-         Folder::Emulator, Folder::Emulator},
-        {"chosen folder without Kolv.exe, go on", Folder::None, false, {Folder::Empty},
-         {A::GoOnWithout}, 1, {Folder::Empty}, Folder::Empty, Folder::Empty},
-        {"chosen folder without Kolv.exe, choose again", Folder::None, false,
-         {Folder::Empty, Folder::Emulator}, {A::ChooseAgain}, 2, {Folder::Empty},
-         Folder::Emulator, Folder::Emulator},
+        {"own folder holds Kolv.exe", Folder::None, true, {}, {}, 0, {}, Folder::Own, Folder::None},
+        {"stored AppPath, even without Kolv.exe in the own folder",
+         Folder::Emulator,
+         false,
+         {},
+         {},
+         0,
+         {},
+         Folder::Emulator,
+         Folder::Emulator},
+        {"chosen folder holds Kolv.exe",
+         Folder::None,
+         false,
+         {Folder::Emulator},
+         {},
+         1,
+         {},
+         Folder::Emulator,
+         Folder::Emulator},
+        {"chosen folder without Kolv.exe, go on",
+         Folder::None,
+         false,
+         {Folder::Empty},
+         {A::GoOnWithout},
+         1,
+         {Folder::Empty},
+         Folder::Empty,
+         Folder::Empty},
+        {"chosen folder without Kolv.exe, choose again",
+         Folder::None,
+         false,
+         {Folder::Empty, Folder::Emulator},
+         {A::ChooseAgain},
+         2,
+         {Folder::Empty},
+         Folder::Emulator,
+         Folder::Emulator},
         {"cancelled", Folder::None, false, {Folder::None}, {}, 1, {}, Folder::Own, Folder::None},
     };
     for (const auto& c : cases) {
@@ -112,8 +137,10 @@ TEST(FormMainEmulatorFolder, StoresTheChosenFolderAndClosesForANewStart)
     } cases[] = {
         {"folder with Kolv.exe", {Folder::Emulator}, {}, Folder::Emulator},
         {"folder without Kolv.exe, go on", {Folder::Empty}, {A::GoOnWithout}, Folder::Empty},
-        {"folder without Kolv.exe, then cancelled", {Folder::Empty, Folder::None},
-         {A::ChooseAgain}, Folder::None},
+        {"folder without Kolv.exe, then cancelled",
+         {Folder::Empty, Folder::None},
+         {A::ChooseAgain},
+         Folder::None},
         {"cancelled", {Folder::None}, {}, Folder::None},
     };
     for (const auto& c : cases) {

@@ -19,10 +19,9 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#include <ostream>
 
 // Readable QStrings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -94,7 +93,8 @@ public:
         };
         const auto dialog = [&r](std::string which) {
             return [&r, which](QWidget*, const app::DialogRequest& request) {
-                r.dialogs.push_back({which, request.context, request.kolvVer, !request.icon.isNull()});
+                r.dialogs.push_back(
+                    {which, request.context, request.kolvVer, !request.icon.isNull()});
                 if (which == "setup" && r.setupAction)
                     r.setupAction();
             };
@@ -143,7 +143,10 @@ public:
         return found;
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    app::SwitchButton* switchButton(const char* name) const { return find<app::SwitchButton>(name); }
+    app::SwitchButton* switchButton(const char* name) const
+    {
+        return find<app::SwitchButton>(name);
+    }
     QAction* action(const char* name) const { return find<QAction>(name); }
     QComboBox* games() const { return find<QComboBox>("cmbGames"); }
     app::ScreenshotView* image() const { return find<app::ScreenshotView>("Image1"); }

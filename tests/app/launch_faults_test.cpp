@@ -1,8 +1,7 @@
 // Play with an emulator that cannot run, one that ends at once and one that floods its output:
 // the player sees why, the message stays readable and the window keeps working meanwhile.
-#include "form_main_fixture.h"
-
 #include "common/files.h"
+#include "form_main_fixture.h"
 #include "launch/output_check.h"
 #include "platform/emulator_process.h"
 
@@ -24,7 +23,9 @@ bool waitForLaunchEnd(const app::FormMain& window)
 
 void startForReal(FormMainFixture& f)
 {
-    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) { startEmulator(plan, collect); };
+    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
+        startEmulator(plan, collect);
+    };
 }
 
 void writeEmulator(const TempFolder& emu, const std::string& script)
@@ -102,7 +103,8 @@ TEST(LaunchFaults, AFloodOfOutputIsShownInPartWhileTheWindowKeepsRunning)
     const std::string shown = f.recorder.messages[0].text.toStdString();
     EXPECT_EQ(shown.rfind(first, 0), 0u);
     EXPECT_LE(shown.size(), kShownOutputLimit + 200);
-    EXPECT_NE(shown.find("The output is longer"), std::string::npos) << shown.substr(std::min(shown.size(), kShownOutputLimit));
+    EXPECT_NE(shown.find("The output is longer"), std::string::npos)
+        << shown.substr(std::min(shown.size(), kShownOutputLimit));
 
     // The emulator ends once the whole flood is written; the folder goes only after that.
     EXPECT_TRUE(QTest::qWaitFor(

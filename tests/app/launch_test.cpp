@@ -1,8 +1,7 @@
 // Play: the batch file record, the emulator started with its output collected, the wait that
 // takes no input, the output check and what follows it.
-#include "form_main_fixture.h"
-
 #include "common/files.h"
+#include "form_main_fixture.h"
 #include "platform/emulator_process.h"
 
 #include <QElapsedTimer>
@@ -51,7 +50,9 @@ TEST(Launch, PlayRecordsTheBatchLineStartsTheEmulatorAndWaits)
     f.emu.write("output.txt", "old output");
     writeSettingText(f.store, keys::LastUsedGame, "11");
     writeSettingText(f.store, keys::GameSetting, "0");
-    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) { startEmulator(plan, collect); };
+    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
+        startEmulator(plan, collect);
+    };
     app::FormMain& window = f.open();
     window.show();
     ASSERT_EQ(window.gameLine(), "12 Kikaioh (JP)");
@@ -81,7 +82,9 @@ TEST(Launch, ErrorInTheOutputIsShownWhole)
     FormMainFixture f;
     writeFakeEmulator(f.emu, "ERROR: game 1 is not known");
     writeSettingText(f.store, keys::LastUsedVersion, "0.9");  // no kolv.cfg is written
-    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) { startEmulator(plan, collect); };
+    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
+        startEmulator(plan, collect);
+    };
     app::FormMain& window = f.open();
     window.show();
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
@@ -119,13 +122,14 @@ TEST(Launch, ConfigurationFilesOfTheSelection)
     const struct {
         const char* what;
         bool gameSetting;
-        const char* option;  // renderer option clicked before Play
+        const char* option;     // renderer option clicked before Play
         std::string arguments;  // $ stands for the emulator folder
     } cases[] = {
         {"common files, D3D", false, "Option1",
          "12 --use-config-file=\"$kolv.cfg\" --use-renderer-cfg-file=\"$renderer.cfg\""},
         {"game's copies, Glide", true, "Option3",
-         "12 --use-config-file=\"$cfg/" + game + "_kolv.cfg\" --use-renderer-cfg-file=\"$glide_renderer.cfg\""},
+         "12 --use-config-file=\"$cfg/" + game
+             + "_kolv.cfg\" --use-renderer-cfg-file=\"$glide_renderer.cfg\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,11 +1,11 @@
 #include "app/screenful_message.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 namespace kolv::app {
 namespace {

@@ -1,7 +1,6 @@
 // The program on a settings file that is damaged or cannot be written: it starts on the
 // defaults, runs and closes without crashing, and leaves what stands in the file's place.
 #include "form_main_fixture.h"
-
 #include "platform/qt_settings_store.h"
 
 #include <QComboBox>

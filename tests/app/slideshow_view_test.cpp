@@ -1,7 +1,6 @@
 // The screenshot area of the main window: which picture shows, the window height, the turn of
 // a folder's pictures on the timer, and pictures of other formats and sizes.
 #include "form_main_fixture.h"
-
 #include "qt_text/qt_text.h"
 #include "ui/twips.h"
 
@@ -25,9 +24,9 @@ void writePicture(const TempFolder& emu, const std::string& name, const QColor& 
 // A 1 x 1 GIF whose one pixel is green (Qt writes no GIF).
 void writeGreenGif(const TempFolder& emu, const std::string& name)
 {
-    const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,
-                                 0x00, 0xFF, 0x00, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0,
-                                 2, 2, 0x44, 1, 0, 0x3B};
+    const unsigned char gif[] = {'G', 'I',  'F',  '8',  '9', 'a', 1, 0,    1, 0, 0x80, 0,
+                                 0,   0x00, 0xFF, 0x00, 0,   0,   0, 0x2C, 0, 0, 0,    0,
+                                 1,   0,    1,    0,    0,   2,   2, 0x44, 1, 0, 0x3B};
     emu.write(name, std::string(reinterpret_cast<const char*>(gif), sizeof gif));
 }
 
@@ -42,11 +41,11 @@ void select(FormMainFixture& f, int position)
     f.games()->setCurrentIndex(position);
 }
 
-constexpr int kKikaioh = 11;   // 12 Kikaioh (JP): KIKAIOH
-constexpr int kSfexj = 0;      // 1 Street Fighter EX (JP): SFEXJ
-constexpr int kSfex = 1;       // 2 Street Fighter EX (ASIA): SFEX
-constexpr int kTs2j = 12;      // 13 Battle Arena Toshinden 2 (JP): TS2J
-constexpr int kTgmj = 13;      // 14 Tetris The Grand Master (JP): TGMJ
+constexpr int kKikaioh = 11;  // 12 Kikaioh (JP): KIKAIOH
+constexpr int kSfexj = 0;     // 1 Street Fighter EX (JP): SFEXJ
+constexpr int kSfex = 1;      // 2 Street Fighter EX (ASIA): SFEX
+constexpr int kTs2j = 12;     // 13 Battle Arena Toshinden 2 (JP): TS2J
+constexpr int kTgmj = 13;     // 14 Tetris The Grand Master (JP): TGMJ
 
 TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
 {
@@ -68,7 +67,8 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
     } cases[] = {
         {"single screenshot", kKikaioh, "shots/KIKAIOH.jpg", Qt::red},
         {"neither", kTs2j, "shots/TS2J.jpg", QColor()},
-        {"folder of one picture wins over the single one", kSfexj, "shots/SFEXJ/only.jpg", Qt::green},
+        {"folder of one picture wins over the single one", kSfexj, "shots/SFEXJ/only.jpg",
+         Qt::green},
         {"unreadable picture", kTgmj, "shots/TGMJ.jpg", QColor()},
     };
     for (const auto& c : cases) {

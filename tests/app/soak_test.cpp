@@ -5,23 +5,22 @@
 // KOLVFE_SOAK_ROUNDS sets the dialog rounds (each opens and accepts all four dialogs); the
 // launches are a fifth of that. The default keeps the ordinary test run short; scripts/soak
 // runs 1000 rounds and 200 launches.
-#include "form_main_fixture.h"
-
 #include "common/files.h"
 #include "common/regular_file.h"
+#include "form_main_fixture.h"
 #include "platform/emulator_process.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KOLV_SOAK_ASAN 1
@@ -153,18 +152,18 @@ public:
         std::printf("[soak] %s: %d rounds in %.1f s; resident KiB after warm-up %zu, at the end "
                     "%zu (in between:%s); descriptors %d and %d\n",
                     what, m_rounds, static_cast<double>(m_clock.elapsed()) / 1000.0,
-                    m_warm.resident / 1024, end.resident / 1024, tenths.c_str(),
-                    m_warm.descriptors, end.descriptors);
+                    m_warm.resident / 1024, end.resident / 1024, tenths.c_str(), m_warm.descriptors,
+                    end.descriptors);
         std::fflush(stdout);
         EXPECT_EQ(end.descriptors, m_warm.descriptors) << what;
 #if defined(KOLV_SOAK_ASAN)
         // The sanitizer keeps freed memory in quarantine: resident size says nothing here.
 #else
-        const auto limit
-            = static_cast<std::size_t>(static_cast<double>(m_warm.resident) * kResidentGrowth)
-              + kResidentSlack;
-        EXPECT_LE(end.resident, limit) << what << ": resident memory grew from "
-                                       << m_warm.resident << " to " << end.resident << " bytes";
+        const auto limit =
+            static_cast<std::size_t>(static_cast<double>(m_warm.resident) * kResidentGrowth)
+            + kResidentSlack;
+        EXPECT_LE(end.resident, limit) << what << ": resident memory grew from " << m_warm.resident
+                                       << " to " << end.resident << " bytes";
 #endif
     }
 
@@ -198,8 +197,8 @@ private:
     void tryAccept()
     {
         QWidget* dialog = QApplication::activeModalWidget();
-        QPushButton* button
-            = dialog ? dialog->findChild<QPushButton*>(QLatin1String(m_buttonName)) : nullptr;
+        QPushButton* button =
+            dialog ? dialog->findChild<QPushButton*>(QLatin1String(m_buttonName)) : nullptr;
         if (button && button->isVisible()) {
             m_timer.stop();
             m_pressed = true;
@@ -239,7 +238,7 @@ struct DialogStep {
     const char* action;    // the menu item that opens the dialog
     const char* okButton;
     const char* cancelButton;
-    const char* writes;    // the file its Accept writes
+    const char* writes;  // the file its Accept writes
 };
 
 const DialogStep kDialogSteps[] = {
@@ -277,8 +276,8 @@ const FixedClock& soakClock()
 // The fixture's window, but with some of the recorders replaced by the real services.
 void openWindow(FormMainFixture& f, const app::FormMainServices& services)
 {
-    f.window = std::make_unique<app::FormMain>(f.store, "/nonexistent-own-folder", soakClock(),
-                                              services);
+    f.window =
+        std::make_unique<app::FormMain>(f.store, "/nonexistent-own-folder", soakClock(), services);
     f.window->show();
 }
 
@@ -343,8 +342,8 @@ bool recordedStarts(const std::string& path, int count, std::string& first)
 
 TEST(Soak, LaunchesOfAnEmulatorThatEndsAtOnce)
 {
-    const std::string standin
-        = QCoreApplication::applicationDirPath().toStdString() + "/kolv-standin";
+    const std::string standin =
+        QCoreApplication::applicationDirPath().toStdString() + "/kolv-standin";
     ASSERT_TRUE(FileExists(standin)) << "kolv-standin is built next to this program: " << standin;
     const int launches = std::max(1, soakRounds() / kLaunchesPerRound);
     FormMainFixture f;

@@ -42,8 +42,7 @@ TEST(BezelLayout, EmulatorWindowHidesItsTitleAboveTheFrame)
     EXPECT_EQ(emulatorWindowPlacement(k640, {4, 19}), (PixelRect{-3, -23, 648, 503}));
     EXPECT_EQ(emulatorWindowPlacement(k1024, {3, 20}), (PixelRect{-2, -23, 1030, 791}));
     EXPECT_EQ(emulatorWindowPlacement(k800, {0, 0}), (PixelRect{1, 0, 800, 600}));
-    EXPECT_EQ(emulatorWindowPlacement(k640, kDefaultFrameMetrics),
-              (PixelRect{-3, -23, 648, 503}))
+    EXPECT_EQ(emulatorWindowPlacement(k640, kDefaultFrameMetrics), (PixelRect{-3, -23, 648, 503}))
         << "without metrics of its own the window system hides 23 pixels of title";
 }
 
@@ -75,9 +74,20 @@ TEST(BezelMenu, ItemsByPosition)
 TEST(BezelMenu, StoredSizeNamesTheItemToPerform)
 {
     const std::pair<std::string_view, std::optional<int>> cases[] = {
-        {"2", 2}, {"3", 3}, {"4", 4}, {"0", 0}, {"1", 1}, {"7", 7}, {"-3", -3},
-        {" 4 ", 4}, {"3.5", 4}, {"2.5", 2}, {"4E0", 4},
-        {"", std::nullopt}, {"big", std::nullopt}, {"3x", std::nullopt},
+        {"2", 2},
+        {"3", 3},
+        {"4", 4},
+        {"0", 0},
+        {"1", 1},
+        {"7", 7},
+        {"-3", -3},
+        {" 4 ", 4},
+        {"3.5", 4},
+        {"2.5", 2},
+        {"4E0", 4},
+        {"", std::nullopt},
+        {"big", std::nullopt},
+        {"3x", std::nullopt},
         {"40000", std::nullopt},
     };
     for (const auto& [text, item] : cases)

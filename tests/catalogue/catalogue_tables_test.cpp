@@ -1,5 +1,4 @@
 #include "catalogue/catalogue_tables.h"
-
 #include "catalogue/game_entry.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,8 @@ struct CatalogueCase {
 };
 
 const CatalogueCase Catalogues[] = {
-    {"0.5", 26,
+    {"0.5",
+     26,
      {{1, "1 Street Fighter EX (JP)|SFEXJ"},
       {12, "12 Kikaioh (JP)|KIKAIOH"},
       {16, "16 Beastorizer (bootleg)|beastorizer"},
@@ -27,14 +27,16 @@ const CatalogueCase Catalogues[] = {
       {20, "20 Soul Edge (JP) Ver. C|souledge"},
       {24, "24 Xevious 3D/G (JP) Ver. A|xevi3dg"},
       {26, "26 Kosodate Quiz My Angel 3 (JP) Ver. A|MYANGEL3"}}},
-    {"0.9", 26,
+    {"0.9",
+     26,
      {{1, "1 Street Fighter EX (JP)|SFEXJ"},
       {26, "26 Kosodate Quiz My Angel 3 (JP) Ver. A|MYANGEL3"}}},
     // Every version text other than the three later ones gets the early catalogue.
     {"", 26, {{1, "1 Street Fighter EX (JP)|SFEXJ"}}},
     {"1.00", 26, {{1, "1 Street Fighter EX (JP)|SFEXJ"}}},
     {" 1.0", 26, {{1, "1 Street Fighter EX (JP)|SFEXJ"}}},
-    {"1.0", 70,
+    {"1.0",
+     70,
      {{1, "1 Star Gladiator (JP)|starglad"},
       {2, "2 Street Fighter EX (JP)|sfexj"},
       {6, "6 Street Fighter EX 2 (US)|sfex2j"},
@@ -47,7 +49,8 @@ const CatalogueCase Catalogues[] = {
       {63, "63 Super World Stadium 99 (JP) Ver. A|sws99"},
       {67, "67 Dead or Alive++|doapp"},
       {70, "70 Heaven 's Gate|hvnsgate"}}},
-    {"1.01", 69,
+    {"1.01",
+     69,
      {{1, "1 Star Gladiator (JP)|starglad"},
       {2, "2 Street Fighter EX (US)|sfex"},
       {7, "7 Street Fighter EX 2 (US)|sfex2j"},
@@ -57,7 +60,8 @@ const CatalogueCase Catalogues[] = {
       {60, "60 Mr Driller (JP) Ver. A|mrdrillr"},
       {63, "63 Gallop Racer 3 (JP)|glpracr3"},
       {69, "69 Heaven's Gate|hvnsgate"}}},
-    {"1.02", 71,
+    {"1.02",
+     71,
      {{1, "1 Star Gladiator (US 960627)|starglad"},
       {2, "2 Street Fighter EX (US 961219)|sfex"},
       {6, "6 Street Fighter EX Plus (US 970311)|sfexpu1"},

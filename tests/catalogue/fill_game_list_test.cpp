@@ -1,5 +1,4 @@
 #include "catalogue/fill_game_list.h"
-
 #include "catalogue/text_lines.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -66,8 +65,8 @@ TEST(FillGameList, FilterSettingReadAsBoolean)
         std::string stored;
         bool filterOn;
     } cases[] = {
-        {"1", true},  {"True", true},   {"TRUE", true},  {"-1", true}, {"0", false},
-        {"False", false}, {"", false}, {"yes", false},
+        {"1", true},  {"True", true},   {"TRUE", true}, {"-1", true},
+        {"0", false}, {"False", false}, {"", false},    {"yes", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -84,17 +83,18 @@ struct RomCase {
 };
 
 const RomCase RomCases[] = {
-    {"1.02", {"sfex.zip"},
-     {"2 Street Fighter EX (US 961219)", "3 Street Fighter EX (JP 961130)"}},
+    {"1.02", {"sfex.zip"}, {"2 Street Fighter EX (US 961219)", "3 Street Fighter EX (JP 961130)"}},
     {"1.0", {"sfex2j.zip"}, {"6 Street Fighter EX 2 (US)", "7 Street Fighter EX 2 (JP)"}},
     {"1.0", {"sfex2.zip"}, {"6 Street Fighter EX 2 (US)", "7 Street Fighter EX 2 (JP)"}},
-    {"1.02", {"sfex2.zip"},
+    {"1.02",
+     {"sfex2.zip"},
      {"8 Street Fighter EX 2 (US 980526)", "9 Street Fighter EX 2 (JP 980312)"}},
     {"1.02", {"sfex2j.zip"}, {"9 Street Fighter EX 2 (JP 980312)"}},
     {"0.9", {"KIKAIOH.zip"}, {"12 Kikaioh (JP)"}},
     {"0.9", {"kikaioh.zip"}, {"12 Kikaioh (JP)"}},
     {"0.9", {"SFEX.ZIP"}, {"1 Street Fighter EX (JP)", "2 Street Fighter EX (ASIA)"}},
-    {"0.9", {"souledge.zip", "tk2b.zip"},
+    {"0.9",
+     {"souledge.zip", "tk2b.zip"},
      {"19 Soul Edge (JP) Ver. A", "20 Soul Edge (JP) Ver. C", "22 Tekken 2 (JP) Ver. B"}},
     {"1.01", {"starglad.zip", "hvnsgate.zip"}, {"1 Star Gladiator (JP)", "69 Heaven's Gate"}},
     {"0.9", {"kikaioh.rar", "kikaioh"}, {}},
@@ -231,8 +231,7 @@ TEST(FillGameList, AnUnreadableGameListGivesTheCatalogueAlone)
         TempFolder folder;
         c.make(folder);
         GameList list;
-        const GameListFill result =
-            FillGameList(list, folder.path(), "0.9", MemorySettingsStore());
+        const GameListFill result = FillGameList(list, folder.path(), "0.9", MemorySettingsStore());
         EXPECT_EQ(result.lines.size(), 26u);
     }
 }

@@ -1,7 +1,6 @@
-#include "catalogue/game_list.h"
-
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/game_entry.h"
+#include "catalogue/game_list.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -75,13 +74,11 @@ TEST(GameListSlots, RomsetByGameNumber)
         std::string gameLine;
         std::optional<std::string> romset;
     } cases[] = {
-        {"12 Kikaioh (JP)", "KIKAIOH"},
-        {"20 Soul Edge (JP) Ver. C", "souledge"},
-        {"27 My Game", "mygame"},
-        {"Notes", std::nullopt},      // number 0
-        {"28 Notes", std::nullopt},   // slot 28 holds "Notes"
-        {"5 Wrong Slot", "SFEX2"},    // a line's number names the slot, not the line
-        {"30 Empty", std::nullopt},   // a slot never filled
+        {"12 Kikaioh (JP)", "KIKAIOH"}, {"20 Soul Edge (JP) Ver. C", "souledge"},
+        {"27 My Game", "mygame"},       {"Notes", std::nullopt},  // number 0
+        {"28 Notes", std::nullopt},                               // slot 28 holds "Notes"
+        {"5 Wrong Slot", "SFEX2"},   // a line's number names the slot, not the line
+        {"30 Empty", std::nullopt},  // a slot never filled
         {"201 Beyond", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,4 @@
 #include "catalogue/roms_directory.h"
-
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +70,8 @@ TEST(RomsDirectory, FromTheFileInTheEmulatorFolder)
     folder.write("kolv.cfg", "");
     EXPECT_EQ(GetRomsDirectory(folder.path()), defaultFolder) << "empty kolv.cfg";
 
-    folder.write("kolv.cfg", "; KoLv Front End\r\n--sound=1\r\n--roms-directory=\"/Games/Roms\"\r\n");
+    folder.write("kolv.cfg",
+                 "; KoLv Front End\r\n--sound=1\r\n--roms-directory=\"/Games/Roms\"\r\n");
     EXPECT_EQ(GetRomsDirectory(folder.path()), "/games/roms/");
 
     std::mt19937 random(7);

@@ -1,5 +1,4 @@
 #include "catalogue/text_lines.h"
-
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "common/case_insensitive.h"
 #include "common/files.h"
-
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -98,9 +97,8 @@ TEST_F(CaseFolder, FileExistsNeedsAFileLongerThanZero)
         std::string asked;
         bool exists;
     } cases[] = {
-        {"emu/roms/sfex.zip", true},   {"Emu/Roms/SFEX.zip", true},
-        {"emu/roms/empty.zip", false}, {"emu/roms/folder.zip", false},
-        {"emu/roms/none.zip", false},  {"Emu/Roms/dup.zip", false},
+        {"emu/roms/sfex.zip", true},    {"Emu/Roms/SFEX.zip", true},  {"emu/roms/empty.zip", false},
+        {"emu/roms/folder.zip", false}, {"emu/roms/none.zip", false}, {"Emu/Roms/dup.zip", false},
         {"emu/roms/DUP.ZIP", true},
     };
     for (const auto& c : cases) {
@@ -143,8 +141,8 @@ TEST(FolderListingRead, AbsentFolderListsNothing)
 TEST(FolderListingRead, PicturesEndingWithJpgWhateverTheirCase)
 {
     TempFolder folder;
-    for (const char* name : {"a.jpg", "B.JPG", "c.Jpg", ".hidden.jpg", "d.jpeg", "e.jpg.txt",
-                             "jpg", "f.gif"})
+    for (const char* name :
+         {"a.jpg", "B.JPG", "c.Jpg", ".hidden.jpg", "d.jpeg", "e.jpg.txt", "jpg", "f.gif"})
         folder.write(std::string("shots/game/") + name, "picture");
     folder.makeFolder("shots/game/folder.jpg");
 
@@ -186,8 +184,8 @@ TEST_F(CaseFolder, LookupListsTheFolderOnce)
 // Sets a folder's modification time as if it had last changed an hour ago.
 void settle(const std::string& folder)
 {
-    std::filesystem::last_write_time(
-        folder, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now()
+                                                 - std::chrono::hours(1));
 }
 
 TEST_F(CaseFolder, CachedListingIsReusedWhileTheFolderIsUnchanged)

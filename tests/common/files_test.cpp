@@ -1,6 +1,5 @@
 #include "common/files.h"
 #include "common/regular_file.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +21,8 @@ TEST(FileExists, CountsOnlyRegularFilesWithContent)
     fs::create_symlink(emu / "missing", emu / "dangling");
     fs::create_symlink(emu / "full", emu / "link");
     const std::pair<std::string, bool> cases[] = {
-        {"full", true}, {"empty", false}, {"folder", false}, {"dangling", false},
-        {"link", true}, {"absent", false},
+        {"full", true},      {"empty", false}, {"folder", false},
+        {"dangling", false}, {"link", true},   {"absent", false},
     };
     for (const auto& [name, present] : cases)
         EXPECT_EQ(FileExists(emu / name), present) << name;

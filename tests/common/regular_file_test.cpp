@@ -1,6 +1,5 @@
 #include "common/files.h"
 #include "common/regular_file.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +24,7 @@ struct InPlace {
 const InPlace kInPlace[] = {
     {"small file", [](const TempFolder& f) { return f.write("kolv.cfg", "a\0b\r\n"); },
      ReadRefusal::None},
-    {"empty file", [](const TempFolder& f) { return f.write("kolv.cfg", ""); },
-     ReadRefusal::None},
+    {"empty file", [](const TempFolder& f) { return f.write("kolv.cfg", ""); }, ReadRefusal::None},
     {"file at the bound",
      [](const TempFolder& f) { return f.writeSparse("kolv.cfg", kConfigFileLimit); },
      ReadRefusal::None},
@@ -36,8 +34,7 @@ const InPlace kInPlace[] = {
     {"2 GB sparse file",
      [](const TempFolder& f) { return f.writeSparse("kolv.cfg", kTwoGigabytes); },
      ReadRefusal::TooLarge},
-    {"FIFO", [](const TempFolder& f) { return f.makeFifo("kolv.cfg"); },
-     ReadRefusal::NotRegular},
+    {"FIFO", [](const TempFolder& f) { return f.makeFifo("kolv.cfg"); }, ReadRefusal::NotRegular},
     {"folder", [](const TempFolder& f) { return f.makeFolder("kolv.cfg"); },
      ReadRefusal::NotRegular},
     {"link to /dev/zero",
@@ -144,8 +141,7 @@ TEST(WriteFileAtomic, WritesThroughSymbolicLinks)
     EXPECT_TRUE(fs::is_symlink(emu / "renderer.cfg"));
     EXPECT_EQ(elsewhere.read("player.cfg"), "new");
     EXPECT_EQ(elsewhere.read("new.cfg"), "created");
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()),
-              2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 2);
     EXPECT_EQ(std::distance(fs::directory_iterator(emu.path()), fs::directory_iterator()), 3);
 }
 

@@ -1,5 +1,4 @@
 #include "common/run_log.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "common/set_aside.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -34,8 +34,8 @@ std::string repeated(std::string_view piece, std::size_t times)
 
 int key(const ControllerSettings& settings, int player, int control)
 {
-    return settings.KeyAssignments()[static_cast<std::size_t>(player)]
-                                    [static_cast<std::size_t>(control)];
+    return settings
+        .KeyAssignments()[static_cast<std::size_t>(player)][static_cast<std::size_t>(control)];
 }
 
 void expectPositionsInList(const ControllerSettings& settings, const std::string& what)
@@ -89,8 +89,8 @@ TEST(ControllerBadInput, FiftyMegabyteLines)
 
 TEST(ControllerBadInput, LongAutoFireValue)
 {
-    const ControllerSettings autoFire =
-        readText("autofire=" + repeated("b1", 1u << 20) + "b013b" + repeated("B", 1u << 20) + "b12");
+    const ControllerSettings autoFire = readText("autofire=" + repeated("b1", 1u << 20) + "b013b"
+                                                 + repeated("B", 1u << 20) + "b12");
     ControllerSettings::PlayerFlags expected{};
     expected[0] = true;
     expected[11] = true;
@@ -113,10 +113,10 @@ TEST(ControllerBadInput, AMillionLines)
 
 TEST(ControllerBadInput, NumbersBeyondSixteenBitsLeaveFieldsUnchanged)
 {
-    const ControllerSettings settings = readText(
-        "usekaillera=1\r\nusekaillera=65537\r\nusekaillera=1e400\r\n"
-        "[player2]\r\nusemm=3\r\nusemm=99999999999999999999\r\nusemm=-32769\r\n"
-        "btn70000=k2\r\nbtn65544=k2\r\nbtn1e9=k2\r\n");
+    const ControllerSettings settings =
+        readText("usekaillera=1\r\nusekaillera=65537\r\nusekaillera=1e400\r\n"
+                 "[player2]\r\nusemm=3\r\nusemm=99999999999999999999\r\nusemm=-32769\r\n"
+                 "btn70000=k2\r\nbtn65544=k2\r\nbtn1e9=k2\r\n");
     EXPECT_EQ(settings.kailleraChoice(), 1);
     EXPECT_EQ(settings.UseMMValues()[1], 3);
     for (int control = 0; control < kControlCount; ++control)
@@ -125,7 +125,8 @@ TEST(ControllerBadInput, NumbersBeyondSixteenBitsLeaveFieldsUnchanged)
 
 TEST(ControllerBadInput, CombosHeadAtTheEnd)
 {
-    for (const char* text : {"[combos]", "coin=k6\r\n[combos]", "[combos]\r\n", "[combos]\r\n\r\n"}) {
+    for (const char* text :
+         {"[combos]", "coin=k6\r\n[combos]", "[combos]\r\n", "[combos]\r\n\r\n"}) {
         const ControllerSettings settings = readText(text);
         EXPECT_LE(settings.comboDefinitions().size(), 2u) << text;
         expectPositionsInList(settings, text);

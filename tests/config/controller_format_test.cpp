@@ -26,7 +26,8 @@ std::string joinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-ControllerSettings readText(std::optional<std::string_view> text, const ControllerPluginFacts& facts = kRecentPlugin)
+ControllerSettings readText(std::optional<std::string_view> text,
+                            const ControllerPluginFacts& facts = kRecentPlugin)
 {
     ControllerSettings settings;
     settings.readText(text, facts);
@@ -35,8 +36,9 @@ ControllerSettings readText(std::optional<std::string_view> text, const Controll
 
 std::string nameOf(int position)
 {
-    return position >= 0 && position < kKeyCount ? keyList()[static_cast<std::size_t>(position)].name
-                                                  : "?";
+    return position >= 0 && position < kKeyCount
+               ? keyList()[static_cast<std::size_t>(position)].name
+               : "?";
 }
 
 std::string keyName(const ControllerSettings& settings, int player, int control)
@@ -72,18 +74,64 @@ TEST(ControllerWrite, SectionedExampleByteForByte)
         ";indicate if controller will fail or not if a config error occured",
         "NOERROR = 1",
         "",
-        "[combos]", ";hadoken from left", "1=d,,dr,,rb3", "", "",
-        "[all]", "test=k3D", "services=k3C", "",
-        "[player1]", "autofire=b1b3", "useMM=1",
-        "coin=k6", "start=k2", "right=kCD", "left=kCB", "down=kD0", "up=kC8",
-        "btn1=k1E", "btn2=k1F", "btn3=k20", "btn4=k2C", "btn5=k2D", "btn6=k2E", "btn7=k10",
-        "btn8=k11", "btn9=k1E", "btn10=k1F", "btn11=k20", "btn12=k2C", "btn13=k2D",
-        "c1=k2F", "", "", "",
+        "[combos]",
+        ";hadoken from left",
+        "1=d,,dr,,rb3",
+        "",
+        "",
+        "[all]",
+        "test=k3D",
+        "services=k3C",
+        "",
+        "[player1]",
+        "autofire=b1b3",
+        "useMM=1",
+        "coin=k6",
+        "start=k2",
+        "right=kCD",
+        "left=kCB",
+        "down=kD0",
+        "up=kC8",
+        "btn1=k1E",
+        "btn2=k1F",
+        "btn3=k20",
+        "btn4=k2C",
+        "btn5=k2D",
+        "btn6=k2E",
+        "btn7=k10",
+        "btn8=k11",
+        "btn9=k1E",
+        "btn10=k1F",
+        "btn11=k20",
+        "btn12=k2C",
+        "btn13=k2D",
+        "c1=k2F",
+        "",
+        "",
+        "",
         "[player2]",
-        "coin=k7", "start=k3", "right=k4D", "left=k4B", "down=k50", "up=k48",
-        "btn1=k23", "btn2=k24", "btn3=k25", "btn4=k31", "btn5=k32", "btn6=k33", "btn7=k15",
-        "btn8=k16", "btn9=k23", "btn10=k24", "btn11=k25", "btn12=k31", "btn13=k32",
-        "", "", "",
+        "coin=k7",
+        "start=k3",
+        "right=k4D",
+        "left=k4B",
+        "down=k50",
+        "up=k48",
+        "btn1=k23",
+        "btn2=k24",
+        "btn3=k25",
+        "btn4=k31",
+        "btn5=k32",
+        "btn6=k33",
+        "btn7=k15",
+        "btn8=k16",
+        "btn9=k23",
+        "btn10=k24",
+        "btn11=k25",
+        "btn12=k31",
+        "btn13=k32",
+        "",
+        "",
+        "",
     };
     lines.insert(lines.end(), body.begin(), body.end());
     ASSERT_EQ(lines.size(), 67u);
@@ -94,9 +142,9 @@ TEST(ControllerWrite, SequentialExampleWithoutAFile)
 {
     const ControllerSettings settings = readText({}, {kPlugin2001, false});
     std::vector<std::string> lines = kHeader;
-    for (const char* key : {"k6", "k3D", "k3C", "k2", "kCD", "kCB", "kD0", "kC8", "k1E", "k1F",
-                            "k20", "k2C", "k2D", "k2E", "k10", "k11", "k1E", "k1F", "k20",
-                            "k2C", "k2D"})
+    for (const char* key :
+         {"k6",  "k3D", "k3C", "k2",  "kCD", "kCB", "kD0", "kC8", "k1E", "k1F", "k20",
+          "k2C", "k2D", "k2E", "k10", "k11", "k1E", "k1F", "k20", "k2C", "k2D"})
         lines.emplace_back(key);
     EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001), joinLines(lines));
 }
@@ -142,17 +190,17 @@ TEST(ControllerWrite, OnlyCoinKnown)
     const ControllerSettings settings = readText("[player1]\r\ncoin=k6\r\n");
     EXPECT_EQ(keyName(settings, 0, 0), "5");
     std::vector<std::string> lines = kHeader;
-    const std::vector<std::string> body = {"[all]", "test=k00", "services=k00", "",
-                                           "[player1]", "coin=k6", "", "[player2]", ""};
+    const std::vector<std::string> body = {"[all]",   "test=k00", "services=k00", "", "[player1]",
+                                           "coin=k6", "",         "[player2]",    ""};
     lines.insert(lines.end(), body.begin(), body.end());
     EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001), joinLines(lines));
 }
 
 TEST(ControllerWrite, KailleraAutoFireAllAndUseMMLines)
 {
-    ControllerSettings settings = readText(
-        "[all]\r\nusekaillera=1\r\n[player2]\r\nautofire=all\r\nusemm=1\r\n",
-        kOldPluginWithKaillera);
+    ControllerSettings settings =
+        readText("[all]\r\nusekaillera=1\r\n[player2]\r\nautofire=all\r\nusemm=1\r\n",
+                 kOldPluginWithKaillera);
     const std::string text = settings.writeText(kNow, "/emu/", kPlugin2001);
     EXPECT_NE(text.find("[all]\r\nusekaillera=1\r\ntest=k00\r\n"), std::string::npos);
     EXPECT_NE(text.find("[player2]\r\nautofire=all\r\nuseMM=1\r\n"), std::string::npos);
@@ -165,8 +213,7 @@ TEST(ControllerWrite, CombosAreWrittenOnlyWithDefinitions)
     settings.setComboKeys(1, "c2=k3\r\n");
     EXPECT_EQ(settings.writeText(kNow, "/emu/", kPlugin2001).find("c2=k3"), std::string::npos);
     settings.setComboDefinitions("2=d,u");  // no line end: the writer ends it
-    EXPECT_NE(settings.writeText(kNow, "/emu/", kPlugin2001)
-                  .find("[combos]\r\n2=d,u\r\n\r\n[all]"),
+    EXPECT_NE(settings.writeText(kNow, "/emu/", kPlugin2001).find("[combos]\r\n2=d,u\r\n\r\n[all]"),
               std::string::npos);
     EXPECT_NE(settings.writeText(kNow, "/emu/", kPlugin2001).find("[player2]\r\nc2=k3\r\n\r\n\r\n"),
               std::string::npos);
@@ -195,7 +242,7 @@ TEST(ControllerRoundTrip, WriteThenReadGivesTheSameState)
     for (int player = 0; player < 2; ++player) {
         for (int control = 0; control < kControlCount; ++control)
             EXPECT_EQ(KeyCode(reread.KeyAssignments()[static_cast<std::size_t>(player)]
-                                                    [static_cast<std::size_t>(control)]),
+                                                     [static_cast<std::size_t>(control)]),
                       KeyCode(settings.KeyAssignments()[static_cast<std::size_t>(player)]
                                                        [static_cast<std::size_t>(control)]))
                 << player << " " << control;

@@ -13,7 +13,8 @@ namespace {
 const ControllerPluginFacts kRecentPlugin{makeLocalTime(2003, 3, 1), true};
 const ControllerPluginFacts kOldPluginWithKaillera{std::nullopt, true};
 
-ControllerSettings readText(std::string_view text, const ControllerPluginFacts& facts = kRecentPlugin)
+ControllerSettings readText(std::string_view text,
+                            const ControllerPluginFacts& facts = kRecentPlugin)
 {
     ControllerSettings settings;
     settings.readText(text, facts);
@@ -22,8 +23,9 @@ ControllerSettings readText(std::string_view text, const ControllerPluginFacts& 
 
 std::string keyName(const ControllerSettings& settings, int player, int control)
 {
-    const int position = settings.KeyAssignments()[static_cast<std::size_t>(player)]
-                                                  [static_cast<std::size_t>(control)];
+    const int position =
+        settings
+            .KeyAssignments()[static_cast<std::size_t>(player)][static_cast<std::size_t>(control)];
     return keyList()[static_cast<std::size_t>(position)].name;
 }
 
@@ -52,8 +54,8 @@ TEST(ControllerRead, KeyLines)
         {"down=", 0, 6, "Escape"},
         {"btn13=k2", 0, 20, "1"},
         {"btn14=k2", 0, 20, "null"},
-        {"btn1.5=k2", 0, 9, "1"},      // a half goes to the even neighbour: btn2
-        {"btn=k2", 0, 7, "1"},         // no number after "btn" counts as 0
+        {"btn1.5=k2", 0, 9, "1"},             // a half goes to the even neighbour: btn2
+        {"btn=k2", 0, 7, "1"},                // no number after "btn" counts as 0
         {"btn1=k1e\r\nbtn1=k1f", 0, 8, "S"},  // a later line wins
         {";coin=k6", 0, 0, "null"},
         {"   ;coin=k6", 0, 0, "null"},
@@ -106,9 +108,12 @@ TEST(ControllerRead, SectionedFormatNeedsAKeyLineOutsideTheCombos)
 TEST(ControllerRead, UseMMOfTheSectionsPlayer)
 {
     const std::pair<std::string, std::int16_t> cases[] = {
-        {"[player2]\r\nusemm=1", 1},     {"[player2]\r\nusemm=3", 3},
-        {"[player2]\r\nusemm=2.5", 2},   {"[player2]\r\nusemm=3.5", 4},
-        {"[player2]\r\nusemm=-2", -2},   {"[player2]\r\nusemm=abc", 0},
+        {"[player2]\r\nusemm=1", 1},
+        {"[player2]\r\nusemm=3", 3},
+        {"[player2]\r\nusemm=2.5", 2},
+        {"[player2]\r\nusemm=3.5", 4},
+        {"[player2]\r\nusemm=-2", -2},
+        {"[player2]\r\nusemm=abc", 0},
         {"[player2]\r\nusemm=3\r\nusemm=70000", 3},  // beyond 16 bits: unchanged
         {"[all]\r\nusemm=1", 0},
     };
@@ -122,9 +127,13 @@ TEST(ControllerRead, UseMMOfTheSectionsPlayer)
 TEST(ControllerRead, KailleraChoiceZeroToTwo)
 {
     const std::pair<std::string, int> cases[] = {
-        {"usekaillera=1", 1},  {"usekaillera=2", 2},  {"usekaillera=0.6", 1},
-        {"usekaillera=2.5", 2}, {"usekaillera=1\r\nusekaillera=3", 1},
-        {"usekaillera=2\r\nusekaillera=1e9", 2}, {"[player2]\r\nusekaillera=1", 1},
+        {"usekaillera=1", 1},
+        {"usekaillera=2", 2},
+        {"usekaillera=0.6", 1},
+        {"usekaillera=2.5", 2},
+        {"usekaillera=1\r\nusekaillera=3", 1},
+        {"usekaillera=2\r\nusekaillera=1e9", 2},
+        {"[player2]\r\nusekaillera=1", 1},
         {"usekaillera=yes", 0},
     };
     for (const auto& [text, choice] : cases)
@@ -173,8 +182,8 @@ TEST(ControllerRead, CombosBlockKeepsItsLinesAndDropsTheEmptyEnd)
 
 TEST(ControllerRead, ComboKeyLinesInLowerCase)
 {
-    const ControllerSettings settings =
-        readText("[player1]\r\nC1=K2F\r\n c12 = j1B2 \r\ncx=1\r\n[all]\r\nc3=k2\r\n[player2]\r\nc4=k5");
+    const ControllerSettings settings = readText(
+        "[player1]\r\nC1=K2F\r\n c12 = j1B2 \r\ncx=1\r\n[all]\r\nc3=k2\r\n[player2]\r\nc4=k5");
     EXPECT_EQ(settings.comboKeys(0), "c1=k2f\r\nc12 = j1b2\r\n");
     EXPECT_EQ(settings.comboKeys(1), "c4=k5\r\n");
 }

@@ -144,7 +144,8 @@ struct BoxCase {
 
 TEST(ControllerSettings, KailleraAndDirectXBoxesFollowFormAndPlugin)
 {
-    const std::string_view sectioned = "usekaillera=1\r\n[player1]\r\nusemm=1\r\n[player2]\r\nusemm=1";
+    const std::string_view sectioned =
+        "usekaillera=1\r\n[player1]\r\nusemm=1\r\n[player2]\r\nusemm=1";
     const BoxCase cases[] = {
         {"sequential", "k6", kOldPlugin, false, 0, false, 0},
         {"no file", std::nullopt, kRecentPlugin, false, 0, false, 0},
@@ -180,7 +181,8 @@ TEST(ControllerSettings, SoulEdgeTakesTheEntryAfterButtonEleven)
 
 TEST(ControllerSettings, LayoutChangesOnlyTheShownPlayersKeys)
 {
-    ControllerSettings settings = readText("[player1]\r\nautofire=b2\r\nusemm=1\r\n[player2]\r\ncoin=k7");
+    ControllerSettings settings =
+        readText("[player1]\r\nautofire=b2\r\nusemm=1\r\n[player2]\r\ncoin=k7");
     settings.setKaillera(1);
     settings.setComboDefinitions("1=d\r\n");
     settings.setComboKeys(1, "c1=k2\r\n");

@@ -1,5 +1,4 @@
 #include "config/core_settings_file.h"
-
 #include "config/core_settings_format.h"
 #include "emulator/detection.h"
 #include "settings/settings_keys.h"
@@ -48,8 +47,8 @@ struct SwitchCase {
 TEST(CoreSettingsFile, StoredSwitchesTakeOnlyOffAndOn)
 {
     const SwitchCase cases[] = {
-        {"0", true, false}, {"1", false, true}, {" 1 ", false, true}, {"0.4", true, false},
-        {"2", true, true},  {"2", false, false}, {"-1", true, true},  {"yes", false, false},
+        {"0", true, false}, {"1", false, true},   {" 1 ", false, true},  {"0.4", true, false},
+        {"2", true, true},  {"2", false, false},  {"-1", true, true},    {"yes", false, false},
         {"", true, true},   {"1x", false, false}, {"99999", true, true},
     };
     for (const auto& c : cases) {
@@ -104,8 +103,8 @@ TEST(CoreSettingsFile, EmptyCopyCountsAsAbsent)
     emu.write(std::string("cfg/") + kGame + "_kolv.cfg", "");
     emu.write("kolv.cfg", "--use-sound=no\r\n");
     MemorySettingsStore settings;
-    EXPECT_FALSE(CoreSettings::load({emu.path(), kGame, true}, "0.5", settings)
-                     .check(CoreCheck::UseSound));
+    EXPECT_FALSE(
+        CoreSettings::load({emu.path(), kGame, true}, "0.5", settings).check(CoreCheck::UseSound));
 }
 
 TEST(CoreSettingsFile, AcceptWritesTheCommonFileTheCopyAndTheStore)
@@ -169,15 +168,16 @@ TEST(CoreSettingsFile, RewriteGivesTheNewVersionsLayoutFromTheOldFile)
 
     rewriteCoreFile({emu.path(), "", false}, "1.02", settings, kClock);
 
-    EXPECT_EQ(emu.read("kolv.cfg"),
-              ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-              "--roms-directory=" + emu.path() + "roms\r\n"
-              "--use-sound=no\r\n"
-              "--sound-filter-enable=no\r\n"
-              "--sound-filter-cutoff=22050\r\n"
-              "--sound-surround-lite-enable=no\r\n"
-              "--sound-stereo-exciter=no\r\n"
-              "--use-slow-geometry=yes\r\n");
+    EXPECT_EQ(emu.read("kolv.cfg"), ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
+                                    "--roms-directory="
+                                        + emu.path()
+                                        + "roms\r\n"
+                                          "--use-sound=no\r\n"
+                                          "--sound-filter-enable=no\r\n"
+                                          "--sound-filter-cutoff=22050\r\n"
+                                          "--sound-surround-lite-enable=no\r\n"
+                                          "--sound-stereo-exciter=no\r\n"
+                                          "--use-slow-geometry=yes\r\n");
     EXPECT_EQ(stored(settings, keys::StartTrainer), "1");
     EXPECT_EQ(stored(settings, keys::ListAvailableGames), "0");
 }
@@ -191,7 +191,10 @@ struct TrainerCase {
 TEST(CoreSettingsFile, TrainerSwitchIsOfferedUnder09WithTheTrainerPresent)
 {
     const TrainerCase cases[] = {
-        {"0.9", true, true}, {"0.9", false, false}, {"0.5", true, false}, {"1.02", true, false},
+        {"0.9", true, true},
+        {"0.9", false, false},
+        {"0.5", true, false},
+        {"1.02", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version + (c.present ? " present" : " absent"));

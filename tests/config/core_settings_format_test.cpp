@@ -1,6 +1,5 @@
-#include "config/core_settings_format.h"
-
 #include "common/clock.h"
+#include "config/core_settings_format.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +14,13 @@ namespace {
 constexpr const char* kAppPath = "/emu/";
 const std::tm kMoment = makeLocalTime(2004, 10, 24, 7, 19, 5);
 
-const std::string kStartLines =
-    ";Created with Quen's KoLv Front End 2004-10-24 07:19:05\r\n"
-    "--roms-directory=/emu/roms\r\n"
-    "--use-sound=yes\r\n"
-    "--sound-filter-enable=no\r\n"
-    "--sound-filter-cutoff=22050\r\n"
-    "--sound-surround-lite-enable=no\r\n"
-    "--sound-stereo-exciter=no\r\n";
+const std::string kStartLines = ";Created with Quen's KoLv Front End 2004-10-24 07:19:05\r\n"
+                                "--roms-directory=/emu/roms\r\n"
+                                "--use-sound=yes\r\n"
+                                "--sound-filter-enable=no\r\n"
+                                "--sound-filter-cutoff=22050\r\n"
+                                "--sound-surround-lite-enable=no\r\n"
+                                "--sound-stereo-exciter=no\r\n";
 
 const std::string kStartFileV05 = kStartLines
                                   + "--use-fast-mem=yes\r\n"
@@ -83,11 +81,10 @@ TEST(CoreFileWriter, PresetAfterAnEditedMultiplierWritesItsLine)
     values.editNumber(CoreNumber::SurroundLiteMultiplier, "55");
     values.setCheck(CoreCheck::SurroundLiteMultiplierMark, false);
     values.applyPreset(1);
-    EXPECT_EQ(values.writeText(kMoment),
-              kStartLines.substr(0, kStartLines.find("--sound-stereo"))
-                  + "--sound-surround-lite-multiplier=40\r\n"
-                    "--sound-stereo-exciter=no\r\n"
-                    "--use-slow-geometry=yes\r\n");
+    EXPECT_EQ(values.writeText(kMoment), kStartLines.substr(0, kStartLines.find("--sound-stereo"))
+                                             + "--sound-surround-lite-multiplier=40\r\n"
+                                               "--sound-stereo-exciter=no\r\n"
+                                               "--use-slow-geometry=yes\r\n");
 }
 
 TEST(CoreFileWriter, MarksDecideTheOptionalLinesButNotTheCutoff)
@@ -136,7 +133,8 @@ TEST(CoreFileReader, WhatTheWriterWroteReadsBackTheSame)
 {
     for (const char* version : {"0.5", "0.9", "1.02"}) {
         SCOPED_TRACE(version);
-        for (const CoreSettings& written : {CoreSettings("/emu/", version), everythingSet(version)}) {
+        for (const CoreSettings& written :
+             {CoreSettings("/emu/", version), everythingSet(version)}) {
             CoreSettings read("/emu/", version);
             read.readText(written.writeText(kMoment));
             CoreSettings expected = written;
@@ -181,7 +179,8 @@ TEST(CoreFileReader, AppliesEachKnownLine)
         {"comment", "0.5", ";--use-sound=no\r\n", nothing},
         {"tab is not a blank", "0.5", "--use-sound\t=no\r\n", nothing},
         {"unknown key", "0.5", "--use-sound-x=no\r\n--=no\r\n", nothing},
-        {"lone CR and LF end lines", "0.5", "--use-sound=no\r--stereo-x=1\n--sound-stereo-exciter=yes",
+        {"lone CR and LF end lines", "0.5",
+         "--use-sound=no\r--stereo-x=1\n--sound-stereo-exciter=yes",
          [](CoreSettings& v) {
              v.setCheck(C::UseSound, false);
              v.setCheck(C::StereoExciter, true);
@@ -211,8 +210,8 @@ TEST(CoreFileReader, AppliesEachKnownLine)
         {"negative", "0.5", "--trop-buffer-size=-40000\r\n", number(N::TropBufferSize, "-40000")},
         {"largest shown", "0.5", "--trop-buffer-size=999999999999999\r\n",
          number(N::TropBufferSize, "999999999999999")},
-        {"too large", "0.5", "--trop-buffer-size=1e15\r\n--code-buffer-size=99999999999999999999\r\n",
-         nothing},
+        {"too large", "0.5",
+         "--trop-buffer-size=1e15\r\n--code-buffer-size=99999999999999999999\r\n", nothing},
         {"infinite", "0.5", "--sound-filter-cutoff=1e400\r\n", nothing},
         {"fast geometry under a later version", "1.02", "--use-fast-geometry=yes\r\n",
          check(C::Geometry, true)},

@@ -30,8 +30,9 @@ TEST(CoreSettings, StartValuesDependOnTheVersionOnlyForGeometry)
         EXPECT_EQ(values.hasProcessorOptions(), c.processorOptions);
         EXPECT_EQ(values.geometryCaption(), c.geometryCaption);
 
-        const bool expectedOn[kCoreCheckCount] = {true,  false, false, false, false, false, true,
-                                                  true,  true,  false, c.geometry, true, false};
+        const bool expectedOn[kCoreCheckCount] = {true,       false, false, false, false,
+                                                  false,      true,  true,  true,  false,
+                                                  c.geometry, true,  false};
         for (int i = 0; i < kCoreCheckCount; ++i)
             EXPECT_EQ(values.check(static_cast<CoreCheck>(i)), expectedOn[i]) << "Check1 " << i;
         EXPECT_EQ(values.number(CoreNumber::FilterCutoff), "22050");
@@ -101,7 +102,7 @@ TEST(CoreSettings, ChosenFolderBecomesTheRomsDirectoryUnlessCancelled)
 CoreSettings everythingChanged(const std::string& version)
 {
     CoreSettings values("/emu/", version);
-    const bool presetOpposite[kCoreCheckCount] = {false, true, true, true, true, true, false,
+    const bool presetOpposite[kCoreCheckCount] = {false, true,  true,  true,  true,  true, false,
                                                   false, false, false, false, false, true};
     for (int i = 0; i < kCoreCheckCount; ++i)
         values.setCheck(static_cast<CoreCheck>(i), presetOpposite[i]);
@@ -136,11 +137,11 @@ TEST(CoreSettings, PresetsSetEveryCoreValue)
         values.applyPreset(c.preset);
 
         const bool expectedOn[kCoreCheckCount] = {
-            true, false,
+            true,  false,
             true,  // the cutoff's text changed back to 22050, which sets its mark again
             false,
             true,  // the same for the multiplier: 55 became 40
-            false, true, true, true, c.interpreter, c.geometry, true, false};
+            false, true,  true, true, c.interpreter, c.geometry, true, false};
         for (int i = 0; i < kCoreCheckCount; ++i)
             EXPECT_EQ(values.check(static_cast<CoreCheck>(i)), expectedOn[i]) << "Check1 " << i;
         EXPECT_EQ(values.number(CoreNumber::FilterCutoff), "22050");

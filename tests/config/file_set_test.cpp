@@ -1,5 +1,4 @@
 #include "config/file_set.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +26,9 @@ TEST(ConfigFileSet, PerGamePathsKeepTheGameLineUnchanged)
 
 TEST(ConfigFileSet, GameLinesThatCannotBeFileNamesHaveNoCopies)
 {
-    for (const std::string line : {"24 Xevious 3D/G (JP) Ver. A", "24 Beastorizer (US) *bootleg*",
-                                   "a\\b", "C:x", "what?", "a\"b", "<a>", "a|b", "tab\there",
-                                   ".", "..", ""}) {
+    for (const std::string line :
+         {"24 Xevious 3D/G (JP) Ver. A", "24 Beastorizer (US) *bootleg*", "a\\b", "C:x", "what?",
+          "a\"b", "<a>", "a|b", "tab\there", ".", "..", ""}) {
         EXPECT_FALSE(perGameFilePath(GameContext{"/emu/", line, true}, ConfigFile::Core)) << line;
     }
     EXPECT_TRUE(perGameFilePath(GameContext{"/emu/", "27 Caf\xe9 [beta]; #1 = ok", true},
@@ -113,8 +112,8 @@ TEST(ConfigFileSet, ACopyThatIsALinkIsWrittenThrough)
     emu.makeFolder("cfg");
     const std::string outside = emu.write("outside.txt", "keep");
     std::filesystem::create_symlink(outside, emu / "cfg/12 Kikaioh (JP)_kolv.cfg");
-    ASSERT_TRUE(writeAccepted(GameContext{emu.path(), "12 Kikaioh (JP)", true}, ConfigFile::Core,
-                              "new"));
+    ASSERT_TRUE(
+        writeAccepted(GameContext{emu.path(), "12 Kikaioh (JP)", true}, ConfigFile::Core, "new"));
     EXPECT_EQ(emu.read("outside.txt"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(emu / "cfg/12 Kikaioh (JP)_kolv.cfg"));
 }

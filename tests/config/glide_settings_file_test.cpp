@@ -1,6 +1,5 @@
-#include "config/glide_settings.h"
-
 #include "common/clock.h"
+#include "config/glide_settings.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,7 @@ constexpr std::string_view kGame = "12 Kikaioh (JP)";
 constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
 constexpr std::string_view kCommon = "glide_renderer.cfg";
 
-GameContext contextFor(const TempFolder& folder, bool gameSetting,
-                       std::string_view game = kGame)
+GameContext contextFor(const TempFolder& folder, bool gameSetting, std::string_view game = kGame)
 {
     return {folder.path(), std::string(game), gameSetting};
 }
@@ -30,9 +28,12 @@ TEST(GlideSettingsLoad, ReadsTheFileTheGameSettingSwitchChooses)
         bool gameSetting;
         int expectedResolution;
     } cases[] = {
-        {false, "", false, 12},           {false, "", true, 12},
-        {true, "", false, 3},             {true, "", true, 3},
-        {true, "Resolution = 7", false, 3}, {true, "Resolution = 7", true, 7},
+        {false, "", false, 12},
+        {false, "", true, 12},
+        {true, "", false, 3},
+        {true, "", true, 3},
+        {true, "Resolution = 7", false, 3},
+        {true, "Resolution = 7", true, 7},
         {false, "Resolution = 7", true, 7},
     };
     for (const auto& c : cases) {

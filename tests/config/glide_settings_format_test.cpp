@@ -1,7 +1,6 @@
-#include "config/glide_settings.h"
-
 #include "common/clock.h"
 #include "common/text.h"
+#include "config/glide_settings.h"
 #include "input/toggle_keys.h"
 
 #include <gtest/gtest.h>
@@ -117,20 +116,19 @@ TEST(GlideFileWriting, ValuesAreWrittenAsTheyStand)
     s.chooseToggleKey(GlideToggle::FrameSkipping, FindToggleKey(145));
     s.chooseToggleKey(GlideToggle::FrameLimitation, FindToggleKey(65));
     const std::string body = s.writeText(kMoment).substr(kDefaultFile.find("\r\n\r\n") + 4);
-    EXPECT_EQ(body,
-              "Resolution\t\t= -1\r\n"
-              "Filtering\t\t= 0\r\n"
-              "ShowFPS\t\t\t= 2\r\n"
-              "FrameLimitation\t\t= 0\r\n"
-              "FrameSkipping\t\t= 1\r\n"
-              "FramerateDetection\t= 1\r\n"
-              "FramerateManual\t\t= 0075\r\n"
-              "OffScreenDrawing\t= 4\r\n"
-              "Key_Filtering\t\t= 0x8\r\n"
-              "Key_ShowFPS\t\t= 0x7A\r\n"
-              "Key_FrameLimitation\t= 0x41\r\n"
-              "Key_FrameSkipping\t= 0x91\r\n"
-              "Key_FramerateDetection\t= 0x0\r\n");
+    EXPECT_EQ(body, "Resolution\t\t= -1\r\n"
+                    "Filtering\t\t= 0\r\n"
+                    "ShowFPS\t\t\t= 2\r\n"
+                    "FrameLimitation\t\t= 0\r\n"
+                    "FrameSkipping\t\t= 1\r\n"
+                    "FramerateDetection\t= 1\r\n"
+                    "FramerateManual\t\t= 0075\r\n"
+                    "OffScreenDrawing\t= 4\r\n"
+                    "Key_Filtering\t\t= 0x8\r\n"
+                    "Key_ShowFPS\t\t= 0x7A\r\n"
+                    "Key_FrameLimitation\t= 0x41\r\n"
+                    "Key_FrameSkipping\t= 0x91\r\n"
+                    "Key_FramerateDetection\t= 0x0\r\n");
 }
 
 TEST(GlideFileRoundTrip, WrittenValuesReadBackTheSame)
@@ -146,9 +144,9 @@ TEST(GlideFileRoundTrip, WrittenValuesReadBackTheSame)
     s.setOffScreenMark(true);
     s.chooseOffScreenDrawing(2);
     int code = 8;
-    for (const GlideToggle t : {GlideToggle::Filtering, GlideToggle::ShowFps,
-                                GlideToggle::FrameSkipping, GlideToggle::FrameLimitation,
-                                GlideToggle::FrameRateDetection})
+    for (const GlideToggle t :
+         {GlideToggle::Filtering, GlideToggle::ShowFps, GlideToggle::FrameSkipping,
+          GlideToggle::FrameLimitation, GlideToggle::FrameRateDetection})
         s.chooseToggleKey(t, FindToggleKey(code++));  // 8, 9, then codes the table lacks: none
     s.chooseToggleKey(GlideToggle::FrameLimitation, FindToggleKey(89));
 
@@ -245,8 +243,16 @@ TEST(GlideFileReading, LinesHaveTheirEffects)
         {"Resolution = x", [](auto& s) { resolution(s, 0); }},
         {"Resolution =", [](auto& s) { resolution(s, 0); }},
         {"Resolution = 1 = 2", [](auto& s) { resolution(s, 1); }},
-        {"Filtering = 0", [](auto& s) { s.setFilteringMark(true); s.chooseFiltering(0); }},
-        {"Filtering = -1", [](auto& s) { s.setFilteringMark(true); s.chooseFiltering(-1); }},
+        {"Filtering = 0",
+         [](auto& s) {
+             s.setFilteringMark(true);
+             s.chooseFiltering(0);
+         }},
+        {"Filtering = -1",
+         [](auto& s) {
+             s.setFilteringMark(true);
+             s.chooseFiltering(-1);
+         }},
         {"Filtering = 3", [](auto& s) { s.setFilteringMark(true); }},
         {"ShowFPS = 2", [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Grey); }},
         {"ShowFPS = 0", [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Off); }},
@@ -279,7 +285,7 @@ TEST(GlideFileReading, LinesHaveTheirEffects)
         {"Key_Filtering = $$42", [](auto& s) { key(s, T::Filtering, 'B'); }},
         {"Key_Filtering = 0x42;", [](auto& s) { key(s, T::Filtering, 'B'); }},
         {"Key_Filtering =    0x41", [](auto& s) { key(s, T::Filtering, 0); }},  // only "  0x" fits
-        {"Key_Filtering = 0x0090", [](auto& s) { key(s, T::Filtering, 0); }},  // only " 0x00" fits
+        {"Key_Filtering = 0x0090", [](auto& s) { key(s, T::Filtering, 0); }},   // only " 0x00" fits
         {"Key_ShowFPS=0x91", [](auto& s) { key(s, T::ShowFps, 145); }},
         {"Key_ShowFPS =0x91", [](auto& s) { key(s, T::ShowFps, 145); }},
         {"Key_FrameSkipping\t= 0x8", [](auto& s) { key(s, T::FrameSkipping, 8); }},
@@ -288,9 +294,17 @@ TEST(GlideFileReading, LinesHaveTheirEffects)
         // Lines: endings, order, later lines win.
         {"Resolution = 5\r\nResolution = 7", [](auto& s) { resolution(s, 7); }},
         {"Resolution = 5\rFiltering = 1",
-         [](auto& s) { resolution(s, 5); s.setFilteringMark(true); s.chooseFiltering(1); }},
+         [](auto& s) {
+             resolution(s, 5);
+             s.setFilteringMark(true);
+             s.chooseFiltering(1);
+         }},
         {"Resolution = 5\nFiltering = 1",
-         [](auto& s) { resolution(s, 5); s.setFilteringMark(true); s.chooseFiltering(1); }},
+         [](auto& s) {
+             resolution(s, 5);
+             s.setFilteringMark(true);
+             s.chooseFiltering(1);
+         }},
         {"Resolution = 30\r\nResolution = 99999\r\n", [](auto& s) { s.setResolutionMark(true); }},
         {"ShowFPS = 2\r\nShowFPS = 9\r\n",
          [](auto& s) { s.setBoxState(GlideBox::ShowFps, TriState::Grey); }},
@@ -350,7 +364,10 @@ TEST(GlideFileReading, BadInputNeitherCrashesNorLeavesAnUnshowableValue)
         {binaryJunk(4096) + "\r\nResolution = 3\r\n" + binaryJunk(4096), nullptr},
         {"Resol\0ution = 5\r\nResolution\0 = 5"s, nothing},
         {"Resolution = 5\0 9\r\nKey_ShowFPS = 0x\0"s + "7A"s,
-         [](auto& s) { resolution(s, 5); key(s, GlideToggle::ShowFps, 0); }},
+         [](auto& s) {
+             resolution(s, 5);
+             key(s, GlideToggle::ShowFps, 0);
+         }},
         {"\0\0\0=\0\0\0"s, nothing},
         {std::string(k50MB, 'x'), nothing},
         {std::string(k50MB, '='), nothing},

@@ -1,5 +1,4 @@
 #include "config/glide_settings.h"
-
 #include "input/toggle_keys.h"
 
 #include <gtest/gtest.h>
@@ -154,12 +153,14 @@ TEST(GlideSettings, FrameRateBoxTakesDigitsWhileFourCharactersAreNotReached)
         std::size_t keptLength;
         bool taken;
     } cases[] = {
-        {'0', 0, true},  {'9', 3, true},  {'5', 4, false}, {'5', 10, false},
-        {'a', 0, false}, {'-', 0, false}, {'+', 1, false}, {'.', 1, false},
+        {'0', 0, true},  {'9', 3, true},   {'5', 4, false}, {'5', 10, false},
+        {'a', 0, false}, {'-', 0, false},  {'+', 1, false}, {'.', 1, false},
         {' ', 0, false}, {'\0', 0, false}, {'/', 0, false}, {':', 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlideSettings::kFrameRateTyping.takes(static_cast<unsigned char>(c.typed), c.keptLength), c.taken)
+        EXPECT_EQ(GlideSettings::kFrameRateTyping.takes(static_cast<unsigned char>(c.typed),
+                                                        c.keptLength),
+                  c.taken)
             << "'" << c.typed << "' kept " << c.keptLength;
 }
 

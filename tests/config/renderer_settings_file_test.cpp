@@ -1,5 +1,4 @@
 #include "config/renderer_settings_file.h"
-
 #include "renderer_test_support.h"
 #include "support/temp_folder.h"
 
@@ -111,29 +110,46 @@ TEST(RendererFileWriter, ConditionsOfTheOptionalLines)
         std::vector<std::string> present;
     };
     const Row rows[] = {
-        {"window size off", [](Settings& s) { s.setBox(Box::WindowSizeMark, State::Off); },
-         {"XSize", "YSize"}, {}},
+        {"window size off",
+         [](Settings& s) { s.setBox(Box::WindowSizeMark, State::Off); },
+         {"XSize", "YSize"},
+         {}},
         {"empty width", [](Settings& s) { s.editText(Text::Width, ""); }, {"XSize", "YSize"}, {}},
         {"empty height", [](Settings& s) { s.editText(Text::Height, ""); }, {"XSize", "YSize"}, {}},
-        {"scan lines mark off", [](Settings& s) { s.setBox(Box::ScanLinesMark, State::Off); },
-         {"ScanLines"}, {}},
+        {"scan lines mark off",
+         [](Settings& s) { s.setBox(Box::ScanLinesMark, State::Off); },
+         {"ScanLines"},
+         {}},
         {"filtering mark off",
-         [](Settings& s) { s.setBox(Box::TextureFilteringMark, State::Off); }, {"Filtering"}, {}},
-        {"caching mark off", [](Settings& s) { s.setBox(Box::TextureCachingMark, State::Off); },
-         {"TextureCaching"}, {}},
-        {"quality mark off", [](Settings& s) { s.setBox(Box::TextureQualityMark, State::Off); },
-         {"TextureType"}, {}},
+         [](Settings& s) { s.setBox(Box::TextureFilteringMark, State::Off); },
+         {"Filtering"},
+         {}},
+        {"caching mark off",
+         [](Settings& s) { s.setBox(Box::TextureCachingMark, State::Off); },
+         {"TextureCaching"},
+         {}},
+        {"quality mark off",
+         [](Settings& s) { s.setBox(Box::TextureQualityMark, State::Off); },
+         {"TextureType"},
+         {}},
         {"frame rate typed without its mark",
-         [](Settings& s) { s.editText(Text::FrameRate, "60"); }, {"FramerateManual"}, {}},
+         [](Settings& s) { s.editText(Text::FrameRate, "60"); },
+         {"FramerateManual"},
+         {}},
         {"frame rate mark on, empty text",
          [](Settings& s) {
              s.setBox(Box::FrameRateMark, State::On);
              s.editText(Text::FrameRate, "");
          },
-         {"FramerateManual"}, {}},
-        {"renderer keys grey", [](Settings& s) { s.setBox(Box::RendererKeys, State::Grey); },
-         {"EnableKeys"}, {}},
-        {"renderer keys off", [](Settings& s) { s.setBox(Box::RendererKeys, State::Off); }, {},
+         {"FramerateManual"},
+         {}},
+        {"renderer keys grey",
+         [](Settings& s) { s.setBox(Box::RendererKeys, State::Grey); },
+         {"EnableKeys"},
+         {}},
+        {"renderer keys off",
+         [](Settings& s) { s.setBox(Box::RendererKeys, State::Off); },
+         {},
          {"EnableKeys = 0"}},
     };
     for (const Row& row : rows) {

@@ -1,5 +1,4 @@
 #include "config/renderer_settings_file.h"
-
 #include "renderer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +160,9 @@ TEST(RendererFileReader, ReadingBeginsFromTheStartEntries)
 TEST(RendererFileReader, OutOfRangeNumbersLeaveTheControl)
 {
     const char* const lines[] = {
-        "FullScreen = 1e400", "ShowFPS = -1e400",   "FullScreen = 70000",  "Blending = 1e400",
-        "Blending = 32768",   "TurnDisplay = -32769", "XSize = 1e400",     "YSize = 1e15",
-        "FramerateManual = -1e300",
+        "FullScreen = 1e400", "ShowFPS = -1e400", "FullScreen = 70000",
+        "Blending = 1e400",   "Blending = 32768", "TurnDisplay = -32769",
+        "XSize = 1e400",      "YSize = 1e15",     "FramerateManual = -1e300",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -204,7 +203,7 @@ TEST(RendererFileReader, BadInputNeitherCrashesNorHangs)
 
     struct Row {
         const char* what;
-        std::function<std::string()> make;  // built one at a time: the big ones are 50 MB
+        std::function<std::string()> make;      // built one at a time: the big ones are 50 MB
         std::function<void(Settings&)> effect;  // nothing: only that it returns
     };
     const Row rows[] = {

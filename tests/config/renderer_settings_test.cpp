@@ -149,9 +149,8 @@ TEST(RendererSettings, ChoosingTheEntryAlreadyShownStillCountsAsAChoice)
 TEST(RendererSettings, PresetsFillTheSizeBoxesAndTurnOnWindowSize)
 {
     const char* const rows[][3] = {
-        {"320 x 240", "320", "240"},   {"512 x 384", "512", "384"},
-        {"640 x 480", "640", "480"},   {"800 x 600", "800", "600"},
-        {"1024 x 768", "1024", "768"}, {"1280 x 1024", "1280", "1024"},
+        {"320 x 240", "320", "240"}, {"512 x 384", "512", "384"},   {"640 x 480", "640", "480"},
+        {"800 x 600", "800", "600"}, {"1024 x 768", "1024", "768"}, {"1280 x 1024", "1280", "1024"},
     };
     ASSERT_EQ(Settings::presets().size(), std::size(rows));
     for (std::size_t index = 0; index < std::size(rows); ++index) {
@@ -205,8 +204,8 @@ TEST(RendererSettings, AClickTurnsOffAnOnBoxAndOnAnyOther)
 TEST(RendererSettings, NumberBoxesKeepOnlyDigitsAndBackspace)
 {
     const std::pair<char32_t, bool> rows[] = {
-        {U'0', true},  {U'9', true},  {U'\b', true}, {U'/', false},      {U':', false},
-        {U'a', false}, {U' ', false}, {U'-', false},  {U'.', false},      {U'\r', false},
+        {U'0', true},   {U'9', true},     {U'\b', true},      {U'/', false}, {U':', false},
+        {U'a', false},  {U' ', false},    {U'-', false},      {U'.', false}, {U'\r', false},
         {U'\0', false}, {U'\x7f', false}, {U'\u0663', false},  // an Arabic-Indic three
     };
     for (const auto& [typed, kept] : rows)

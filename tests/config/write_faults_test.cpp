@@ -63,11 +63,11 @@ std::string copyName(ConfigFile file)
 // --- A write that fails ---------------------------------------------------------------------
 
 enum class Way {
-    FileSizeLimit,       // the process may not write a file as long as the new text
-    FolderInItsPlace,    // a folder (with a file in it) where the file goes
-    FolderMissing,       // the folder the file goes into does not exist
-    FileInFolderPlace,   // a file where the folder the file goes into should be
-    FullDisk,            // a small file system that is full
+    FileSizeLimit,      // the process may not write a file as long as the new text
+    FolderInItsPlace,   // a folder (with a file in it) where the file goes
+    FolderMissing,      // the folder the file goes into does not exist
+    FileInFolderPlace,  // a file where the folder the file goes into should be
+    FullDisk,           // a small file system that is full
 };
 
 struct WriteFault {
@@ -173,16 +173,19 @@ const WriteFault kWriteFaults[] = {
     {"kolv_cfg_size_limit", ConfigFile::Core, false, Way::FileSizeLimit, false, false},
     {"kolv_cfg_folder_in_place", ConfigFile::Core, false, Way::FolderInItsPlace, false, false},
     {"kolv_cfg_folder_missing", ConfigFile::Core, false, Way::FolderMissing, false, false},
-    {"kolv_cfg_file_in_folder_place", ConfigFile::Core, false, Way::FileInFolderPlace, false, false},
+    {"kolv_cfg_file_in_folder_place", ConfigFile::Core, false, Way::FileInFolderPlace, false,
+     false},
     {"kolv_cfg_full_disk", ConfigFile::Core, false, Way::FullDisk, false, false},
     {"renderer_cfg_size_limit", ConfigFile::Renderer, false, Way::FileSizeLimit, false, false},
-    {"renderer_cfg_folder_in_place", ConfigFile::Renderer, false, Way::FolderInItsPlace, false, false},
+    {"renderer_cfg_folder_in_place", ConfigFile::Renderer, false, Way::FolderInItsPlace, false,
+     false},
     {"renderer_cfg_full_disk", ConfigFile::Renderer, false, Way::FullDisk, false, false},
     {"glide_cfg_size_limit", ConfigFile::Glide, false, Way::FileSizeLimit, false, false},
     {"glide_cfg_folder_in_place", ConfigFile::Glide, false, Way::FolderInItsPlace, false, false},
     {"glide_cfg_full_disk", ConfigFile::Glide, false, Way::FullDisk, false, false},
     {"controller_cfg_size_limit", ConfigFile::Controller, false, Way::FileSizeLimit, false, false},
-    {"controller_cfg_folder_in_place", ConfigFile::Controller, false, Way::FolderInItsPlace, false, false},
+    {"controller_cfg_folder_in_place", ConfigFile::Controller, false, Way::FolderInItsPlace, false,
+     false},
     {"controller_cfg_full_disk", ConfigFile::Controller, false, Way::FullDisk, false, false},
     // The game's copy gets the same text as the common file, so a size limit stops both; the
     // other faults are in cfg/ alone: the common file is written, and Accept says that the
@@ -217,8 +220,8 @@ TEST(AcceptIntoLinks, TheFileTheLinkNamesIsReplacedAndTheLinkStays)
         const TempFolder emu;
         const TempFolder elsewhere;
         emu.makeFolder("cfg");
-        const std::string pointed = c.folder ? elsewhere.makeFolder("folder")
-                                             : elsewhere / "player's file";
+        const std::string pointed =
+            c.folder ? elsewhere.makeFolder("folder") : elsewhere / "player's file";
         if (!c.dangling && !c.folder)
             elsewhere.write("player's file", "keep me");
         fs::create_symlink(pointed, emu / copyName(ConfigFile::Controller));
@@ -233,8 +236,9 @@ TEST(AcceptIntoLinks, TheFileTheLinkNamesIsReplacedAndTheLinkStays)
             EXPECT_EQ(test::pictureOf(elsewhere.path()), outside);
         } else {
             EXPECT_EQ(elsewhere.read("player's file"), text);
-            EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()),
-                                    fs::directory_iterator()), 1);  // no temporary left
+            EXPECT_EQ(
+                std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()),
+                1);  // no temporary left
         }
     }
 }

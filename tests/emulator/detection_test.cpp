@@ -1,6 +1,5 @@
-#include "emulator/detection.h"
-
 #include "common/clock.h"
+#include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
 #include "temp_folder.h"
 
@@ -34,9 +33,14 @@ TEST(VersionDetection, LengthAndForOneLengthTheDateDecide)
     const std::tm exactly = makeLocalTime(2004, 10, 24, 7, 19, 0);
     const std::tm after = makeLocalTime(2004, 10, 24, 7, 19, 1);
     const VersionCase cases[] = {
-        {434176, after, "0.5"},     {651264, before, "1.02"},   {647168, before, "1.0"},
-        {647168, exactly, "1.0"},   {647168, after, "1.01"},    {647169, after, "0.9"},
-        {647168, makeLocalTime(2010, 1, 1), "1.01"},            {1, after, "0.9"},
+        {434176, after, "0.5"},
+        {651264, before, "1.02"},
+        {647168, before, "1.0"},
+        {647168, exactly, "1.0"},
+        {647168, after, "1.01"},
+        {647169, after, "0.9"},
+        {647168, makeLocalTime(2010, 1, 1), "1.01"},
+        {1, after, "0.9"},
     };
     TempFolder emu;
     for (const auto& c : cases) {
@@ -60,7 +64,10 @@ TEST(RendererIdentification, ByLength)
 {
     TempFolder emu;
     const std::tuple<std::size_t, bool, bool> cases[] = {
-        {294912, true, false}, {299008, true, false}, {204800, false, true}, {204801, false, false},
+        {294912, true, false},
+        {299008, true, false},
+        {204800, false, true},
+        {204801, false, false},
     };
     for (const auto& [length, glide, ogl] : cases) {
         const std::string path = emu.writeSized("renderer.klv", length);

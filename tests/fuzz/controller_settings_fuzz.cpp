@@ -4,17 +4,16 @@
 // sequential file that receives the [General] block holds "=" lines from then on and comes back
 // sectioned, with its keys as player 1's. There the third writing must equal the second.
 
-#include "fuzz_support.h"
-
 #include "config/controller_settings.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -26,11 +25,16 @@ const std::string kAppPath = "/emu/";
 std::optional<std::tm> pluginDate(int choice)
 {
     switch (choice) {
-    case 1: return makeLocalTime(2002, 1, 1);
-    case 2: return makeLocalTime(2002, 6, 25);
-    case 3: return makeLocalTime(2002, 12, 11, 23, 59, 59);
-    case 4: return makeLocalTime(2003, 3, 1);
-    default: return std::nullopt;
+    case 1:
+        return makeLocalTime(2002, 1, 1);
+    case 2:
+        return makeLocalTime(2002, 6, 25);
+    case 3:
+        return makeLocalTime(2002, 12, 11, 23, 59, 59);
+    case 4:
+        return makeLocalTime(2003, 3, 1);
+    default:
+        return std::nullopt;
     }
 }
 

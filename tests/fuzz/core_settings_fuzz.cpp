@@ -10,18 +10,17 @@
 //   reads back differently. Such values are compared after one more writing and reading,
 //   which must then leave them alone.
 
-#include "fuzz_support.h"
-
 #include "config/core_settings.h"
 #include "config/core_settings_format.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "fuzz_support.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -88,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "a plain roms directory survives writing and reading",
                         third.romsDirectory(), romsDirectory);
     }
-    const CoreSettings expected = carried(first, CoreSettings(kAppPath, std::string(version)),
-                                          romsDirectory);
+    const CoreSettings expected =
+        carried(first, CoreSettings(kAppPath, std::string(version)), romsDirectory);
     if (!(second == expected))
         fuzz::fail("kolv.cfg read back differs", written, second.writeText(now));
     return 0;

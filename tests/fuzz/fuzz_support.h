@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
 #include <unistd.h>
 
 namespace kolv::fuzz {

@@ -2,18 +2,15 @@
 // ROM filter over a small roms folder. The fill must hold exactly the lines the text splits
 // into (as many as fit), and filter them as a look-up of each archive's path says.
 
-#include "fuzz_support.h"
-
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/fill_game_list.h"
 #include "catalogue/game_entry.h"
 #include "catalogue/text_lines.h"
 #include "common/case_insensitive.h"
 #include "common/text.h"
+#include "fuzz_support.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +19,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 

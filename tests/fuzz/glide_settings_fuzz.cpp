@@ -2,9 +2,8 @@
 // value the reader can set has a line of its own whenever it differs from the start value, so
 // nothing is normalised away.
 
-#include "fuzz_support.h"
-
 #include "config/glide_settings.h"
+#include "fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>

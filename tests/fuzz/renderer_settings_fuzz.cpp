@@ -2,10 +2,9 @@
 // must equal the first, except for a grey "Enable Renderer Keys": the file has a line for that
 // box only when it is off, so grey is written as nothing and reads back as on.
 
-#include "fuzz_support.h"
-
 #include "config/renderer_settings.h"
 #include "config/renderer_settings_file.h"
+#include "fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,10 @@
 // same text in memory, the first roms line alone must give the same folder as the whole text,
 // and the folder always ends with '/'.
 
-#include "fuzz_support.h"
-
 #include "catalogue/roms_directory.h"
 #include "catalogue/text_lines.h"
 #include "common/text.h"
+#include "fuzz_support.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fuzz::check(romsDirectoryFromConfig(firstRomsLine, scratch.path()) == fromText,
-                "the first roms line decides", romsDirectoryFromConfig(firstRomsLine, scratch.path()),
-                fromText);
+                "the first roms line decides",
+                romsDirectoryFromConfig(firstRomsLine, scratch.path()), fromText);
     return 0;
 }

@@ -5,16 +5,13 @@
 // state and a timer interval are the whole text's number rounded), stay in their ranges, and
 // read the texts the program itself stores back to the values stored.
 
-#include "fuzz_support.h"
-
 #include "config/core_settings.h"
 #include "config/core_settings_file.h"
-#include "startup/startup.h"
+#include "fuzz_support.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "startup/startup.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 namespace {
 
 using namespace kolv;
@@ -33,9 +32,11 @@ using namespace kolv;
 // The keys whose texts the input supplies; "AppPath" is not among them, so that the start-up
 // only ever looks into the scratch folder.
 constexpr std::array<const SettingKey*, 10> kKeys = {
-    &keys::LastUsedVersion, &keys::LastUsedGame, &keys::LastUsedRenderer, &keys::Close,
-    &keys::GameSetting,     &keys::Log,          &keys::ShotInterval,     &keys::Bezel,
-    &keys::StartTrainer,    &keys::ListAvailableGames,
+    &keys::LastUsedVersion,  &keys::LastUsedGame,
+    &keys::LastUsedRenderer, &keys::Close,
+    &keys::GameSetting,      &keys::Log,
+    &keys::ShotInterval,     &keys::Bezel,
+    &keys::StartTrainer,     &keys::ListAvailableGames,
 };
 
 bool near(double whole, double number)

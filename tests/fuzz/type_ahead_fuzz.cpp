@@ -2,17 +2,16 @@
 // selection, wrapping round to the top (the selected line itself comes last), or the selection
 // itself when nothing matches or the key is no letter or digit. Checked against a plain scan.
 
-#include "fuzz_support.h"
-
 #include "catalogue/type_ahead.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
+#include "fuzz_support.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -30,8 +29,8 @@ bool matches(const std::string& line, char key)
 
 int scan(const std::vector<std::string>& lines, int selected, char key)
 {
-    const bool letterOrDigit = (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z')
-                               || (key >= 'A' && key <= 'Z');
+    const bool letterOrDigit =
+        (key >= '0' && key <= '9') || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
     if (!letterOrDigit)
         return selected;
     const int count = static_cast<int>(lines.size());

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 
 namespace kolv {
@@ -44,8 +43,7 @@ TEST(AddComboKey, AssignsOrReplacesTheComboLine)
         {"replaces up to the first line end", "c2=k5 old text\r\nc7=k3\r\n", "2", "k6",
          "c2=k6\r\nc7=k3\r\n", 1},
         {"an unended last line is ended first", "c1=k2", "2", "k3", "c1=k2\r\nc2=k3\r\n", 14},
-        {"an unended assignment is replaced", "c1=k2\r\nc2=k4", "2", "k3",
-         "c1=k2\r\nc2=k3\r\n", 8},
+        {"an unended assignment is replaced", "c1=k2\r\nc2=k4", "2", "k3", "c1=k2\r\nc2=k3\r\n", 8},
         {"combo 32", "", "32", "j2b16", "c32=j2b16\r\n", 11},
     };
     for (const AddCase& c : cases) {

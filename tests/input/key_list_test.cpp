@@ -16,10 +16,11 @@ std::string nameAt(int position)
 TEST(KeyList, PositionsHoldTheirEntries)
 {
     const std::pair<int, std::string> cases[] = {
-        {0, "Escape"}, {5, "5"},      {29, "A"},       {36, "K"},      {40, "`"},
-        {42, "\\"},    {83, "< > Or \\ |"},            {121, "Up"},    {142, "Mail"},
-        {143, "null"}, {144, "j1up"}, {147, "j1down"}, {148, "j1b1"},  {163, "j1b16"},
-        {164, "j2up"}, {183, "j2b16"}, {184, "null"},
+        {0, "Escape"}, {5, "5"},       {29, "A"},           {36, "K"},
+        {40, "`"},     {42, "\\"},     {83, "< > Or \\ |"}, {121, "Up"},
+        {142, "Mail"}, {143, "null"},  {144, "j1up"},       {147, "j1down"},
+        {148, "j1b1"}, {163, "j1b16"}, {164, "j2up"},       {183, "j2b16"},
+        {184, "null"},
     };
     for (const auto& [position, name] : cases)
         EXPECT_EQ(nameAt(position), name) << position;
@@ -64,9 +65,8 @@ TEST(ParseKeySource, ReadsNameAndHexCode)
 TEST(KeyCode, GivesTheKeyTextOfAPosition)
 {
     const std::pair<int, std::string> cases[] = {
-        {0, "k1"},     {29, "k1E"},   {121, "kC8"},  {107, "kA0"},   {142, "kEC"},
-        {143, "k00"},  {184, "k00"},  {144, "j1up"}, {183, "j2b16"}, {-1, "k00"},
-        {185, "k00"},
+        {0, "k1"},    {29, "k1E"},   {121, "kC8"},   {107, "kA0"}, {142, "kEC"}, {143, "k00"},
+        {184, "k00"}, {144, "j1up"}, {183, "j2b16"}, {-1, "k00"},  {185, "k00"},
     };
     for (const auto& [position, text] : cases)
         EXPECT_EQ(KeyCode(position), text) << position;
@@ -76,12 +76,14 @@ TEST(KeyCode, GivesTheKeyTextOfAPosition)
 TEST(FindKey, FindsThePositionAKeyTextNames)
 {
     const std::pair<std::string, int> cases[] = {
-        {"k1e", 29},   {"K1E", 29},   {"kc8", 121},   {"k06", 5},     {"j2b16", 183},
-        {"null", 143}, {"k00", 143},  {"k0", 143},    {"kana", 89},   {"KANA", 89},
-        {"k2f", 46},   {"k00000000000000000000002f", 46},
-        {"k", 36},     // no hexadecimal digits after "k": the key named "K"
-        {"kff", 0},    {"joy", 0},    {"", 0},        {"k2g", 0},     {"k-1", 0},
-        {"kffffffffffffffffffffffffffff", 0},          {"k 1e", 0},
+        {"k1e", 29},  {"K1E", 29},    {"kc8", 121},
+        {"k06", 5},   {"j2b16", 183}, {"null", 143},
+        {"k00", 143}, {"k0", 143},    {"kana", 89},
+        {"KANA", 89}, {"k2f", 46},    {"k00000000000000000000002f", 46},
+        {"k", 36},  // no hexadecimal digits after "k": the key named "K"
+        {"kff", 0},   {"joy", 0},     {"", 0},
+        {"k2g", 0},   {"k-1", 0},     {"kffffffffffffffffffffffffffff", 0},
+        {"k 1e", 0},
     };
     for (const auto& [text, position] : cases)
         EXPECT_EQ(FindKey(text), position) << '"' << text << '"';
@@ -109,8 +111,8 @@ TEST(FindKeyByName, IgnoresCaseAndTakesTheFirstMatch)
 TEST(ControlFileKey, NamesTheControlsOfTheFile)
 {
     const std::pair<int, std::string> cases[] = {
-        {0, "coin"}, {1, ""}, {2, ""}, {3, "start"}, {4, "right"}, {7, "up"},
-        {8, "btn1"}, {20, "btn13"}, {21, ""}, {22, ""}, {-1, ""},
+        {0, "coin"}, {1, ""},       {2, ""},  {3, "start"}, {4, "right"}, {7, "up"},
+        {8, "btn1"}, {20, "btn13"}, {21, ""}, {22, ""},     {-1, ""},
     };
     for (const auto& [selector, key] : cases)
         EXPECT_EQ(controlFileKey(selector), key) << selector;
@@ -120,12 +122,12 @@ TEST(FillKeyLists, SelectsThePlayersKeyboardLayout)
 {
     const std::array<std::string, kSelectorCount> player1 = {
         "5", "F3", "F2", "1", "Right", "Left", "Down", "Up", "A", "S", "D",
-        "Z", "X", "C", "Q", "W", "A", "S", "D", "Z", "X", "null"};
+        "Z", "X",  "C",  "Q", "W",     "A",    "S",    "D",  "Z", "X", "null"};
     const std::array<std::string, kSelectorCount> player2 = {
         "6", "F3", "F2", "2", "Numpad 6", "Numpad 4", "Numpad 2", "Numpad 8", "H", "J", "K",
-        "N", "M", ",", "Y", "U", "H", "J", "K", "N", "M", "null"};
-    const std::pair<int, const std::array<std::string, kSelectorCount>*> cases[] = {
-        {0, &player1}, {1, &player2}};
+        "N", "M",  ",",  "Y", "U",        "H",        "J",        "K",        "N", "M", "null"};
+    const std::pair<int, const std::array<std::string, kSelectorCount>*> cases[] = {{0, &player1},
+                                                                                    {1, &player2}};
     for (const auto& [player, names] : cases) {
         const KeySelections selections = FillKeyLists(player);
         for (int selector = 0; selector < kSelectorCount; ++selector)

@@ -9,9 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +17,9 @@
 #include <ostream>
 #include <random>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kolv {
 namespace {
@@ -63,9 +63,9 @@ struct LaunchFault {
     const char* name;
     Target target;
     Way way;
-    bool cleared;      // the old output.txt and KolvFE.bat are deleted
-    bool copyLands;    // controller.cfg takes the game's copy
-    bool batchLands;   // KolvFE.bat holds the new line
+    bool cleared;     // the old output.txt and KolvFE.bat are deleted
+    bool copyLands;   // controller.cfg takes the game's copy
+    bool batchLands;  // KolvFE.bat holds the new line
 };
 
 std::string targetName(Target target)
@@ -144,8 +144,8 @@ TEST_P(LaunchFaults, KeepThePlayersFilesAndReportWhetherTheBatchFileWasWritten)
             const LaunchPlan plan = planIn(appPath);
             if (c.way != Way::FileSizeLimit)
                 return prepareLaunchFiles(plan);
-            const std::size_t length = c.target == Target::BatchFile ? plan.batchBytes.size()
-                                                                     : copyText('G', 3000).size();
+            const std::size_t length =
+                c.target == Target::BatchFile ? plan.batchBytes.size() : copyText('G', 3000).size();
             const test::FileSizeLimit limit(length / 2);
             return limit.applied() && prepareLaunchFiles(plan);
         });
@@ -291,10 +291,12 @@ TEST(LaunchKilled, FilesAreWholeOrAbsentAndLeftoversAreNeverTakenForThem)
         for (const auto& [name, bytes] : now) {
             if (name == "controller.cfg")
                 EXPECT_TRUE(bytes == test::contentText(copies[0])
-                            || bytes == test::contentText(copies[1])) << bytes;
+                            || bytes == test::contentText(copies[1]))
+                    << bytes;
             else if (name == "KolvFE.bat")
                 EXPECT_TRUE(bytes == test::contentText(lines[0])
-                            || bytes == test::contentText(lines[1])) << bytes;
+                            || bytes == test::contentText(lines[1]))
+                    << bytes;
             else if (name == "output.txt")
                 EXPECT_EQ(bytes, "");
             else if (isTemporaryFileName(name))

@@ -1,5 +1,4 @@
 #include "launch/launch_plan.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,14 @@ using test::TempFolder;
 TEST(GameNumber, IsTheDigitsAtTheStartOfTheLine)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"12 Kikaioh (JP)", "12"}, {"1 Star Gladiator (JP)", "1"}, {"007 Bond", "7"},
-        {"Notes", "0"}, {"", "0"}, {"-5 Minus", "0"}, {"12abc Foo", "12"}, {"0 Zero", "0"},
+        {"12 Kikaioh (JP)", "12"},
+        {"1 Star Gladiator (JP)", "1"},
+        {"007 Bond", "7"},
+        {"Notes", "0"},
+        {"", "0"},
+        {"-5 Minus", "0"},
+        {"12abc Foo", "12"},
+        {"0 Zero", "0"},
         {"27", "27"},
     };
     for (const auto& [line, number] : cases)
@@ -41,18 +46,30 @@ TEST(LaunchPlan, ArgumentTextNamesTheChosenFiles)
 {
     const std::string game = "12 Kikaioh (JP)";
     const PlanCase cases[] = {
-        {"common files, D3D", false, RendererOption::D3D, {"kolv.cfg", "renderer.cfg"},
+        {"common files, D3D",
+         false,
+         RendererOption::D3D,
+         {"kolv.cfg", "renderer.cfg"},
          "12 --use-config-file=\"$kolv.cfg\" --use-renderer-cfg-file=\"$renderer.cfg\""},
-        {"common files, Glide", false, RendererOption::Glide,
+        {"common files, Glide",
+         false,
+         RendererOption::Glide,
          {"kolv.cfg", "renderer.cfg", "glide_renderer.cfg"},
          "12 --use-config-file=\"$kolv.cfg\" --use-renderer-cfg-file=\"$glide_renderer.cfg\""},
         {"no files", false, RendererOption::OGL, {}, "12"},
-        {"per-game core copy", true, RendererOption::D3D,
+        {"per-game core copy",
+         true,
+         RendererOption::D3D,
          {"kolv.cfg", "cfg/12 Kikaioh (JP)_kolv.cfg"},
          "12 --use-config-file=\"$cfg/12 Kikaioh (JP)_kolv.cfg\""},
-        {"copy ignored while the switch is off", false, RendererOption::D3D,
-         {"cfg/12 Kikaioh (JP)_kolv.cfg"}, "12"},
-        {"per-game glide copy", true, RendererOption::Glide,
+        {"copy ignored while the switch is off",
+         false,
+         RendererOption::D3D,
+         {"cfg/12 Kikaioh (JP)_kolv.cfg"},
+         "12"},
+        {"per-game glide copy",
+         true,
+         RendererOption::Glide,
          {"cfg/12 Kikaioh (JP)_glide_renderer.cfg", "cfg/12 Kikaioh (JP)_renderer.cfg"},
          "12 --use-renderer-cfg-file=\"$cfg/12 Kikaioh (JP)_glide_renderer.cfg\""},
     };
@@ -60,8 +77,8 @@ TEST(LaunchPlan, ArgumentTextNamesTheChosenFiles)
         TempFolder emu;
         for (const auto& file : c.files)
             emu.write(file, "x");
-        const auto plan = planLaunch(GameContext{emu.path(), game, c.gameSetting}, c.renderer,
-                                     emu / "Kolv.exe");
+        const auto plan =
+            planLaunch(GameContext{emu.path(), game, c.gameSetting}, c.renderer, emu / "Kolv.exe");
         EXPECT_EQ(plan.argumentText, expand(c.expectedArguments, emu.path())) << c.name;
     }
 }

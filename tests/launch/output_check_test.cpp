@@ -1,5 +1,4 @@
 #include "launch/output_check.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +13,12 @@ using test::TempFolder;
 TEST(OutputCheck, OnlyTheCapitalWordCounts)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"Kolv started\r\nERROR: game 99 unknown\r\n", true}, {"xxERRORxx", true},
-        {"error: lower case", false}, {"Error: mixed", false}, {"all fine", false}, {"", false},
+        {"Kolv started\r\nERROR: game 99 unknown\r\n", true},
+        {"xxERRORxx", true},
+        {"error: lower case", false},
+        {"Error: mixed", false},
+        {"all fine", false},
+        {"", false},
     };
     TempFolder emu;
     for (const auto& [text, shown] : cases) {
@@ -47,7 +50,9 @@ TEST(OutputCheck, AFloodIsShownInPartAndSaysSo)
 TEST(OutputCheck, AnOutputOfExactlyTheLimitIsShownWhole)
 {
     const std::pair<std::size_t, bool> cases[] = {
-        {kShownOutputLimit - 1, false}, {kShownOutputLimit, false}, {kShownOutputLimit + 1, true},
+        {kShownOutputLimit - 1, false},
+        {kShownOutputLimit, false},
+        {kShownOutputLimit + 1, true},
         {2 * kShownOutputLimit, true},
     };
     TempFolder emu;

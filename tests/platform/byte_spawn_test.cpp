@@ -1,11 +1,10 @@
 #include "platform/byte_spawn.h"
-
 #include "temp_folder.h"
-
-#include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -1,7 +1,6 @@
 // An emulator that cannot be started, or that ends at once: the start says so, and with the
 // output collected the reason stands in output.txt as an "ERROR" line for the output check.
 #include "platform/emulator_process.h"
-
 #include "temp_folder.h"
 
 #include <QElapsedTimer>
@@ -34,7 +33,7 @@ TEST(StartEmulatorFaults, AProgramThatCannotRunLeavesItsReasonInTheOutput)
         const char* what;
         const char* content;  // written as Kolv.exe; nullptr: no such file
         bool executable;
-        bool folder;          // Kolv.exe is a folder
+        bool folder;  // Kolv.exe is a folder
     } cases[] = {
         {"a script without execute permission", "#!/bin/sh\necho started\n", false, false},
         {"bytes of another system, executable", "MZ\x90\x01 not for this system", true, false},

@@ -1,5 +1,4 @@
 #include "platform/emulator_process.h"
-
 #include "temp_folder.h"
 
 #include <QElapsedTimer>
@@ -48,7 +47,8 @@ TEST(StartEmulator, ArgumentsArriveUnchangedAndOutputIsCollected)
     ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
     const std::string output = waitForContent(emu, "output.txt");
     EXPECT_NE(output.find("[12]\n[--use-config-file=" + emu.path() + "my $(x) `y`.cfg]"),
-              std::string::npos) << output;
+              std::string::npos)
+        << output;
     EXPECT_EQ(output.rfind(emu.path().substr(0, emu.path().size() - 1), 0), 0u) << output;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/picture_file.h"
-
 #include "temp_folder.h"
-
-#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
@@ -44,12 +43,20 @@ TEST(ReadPicture, OnlyRegularFilesWithinTheBudgetAreDecodedAndNothingWaits)
         std::string (*make)(const TempFolder&);
         bool decoded;
     } cases[] = {
-        {"small JPEG", [](const TempFolder& f) { return f.write("a.jpg", pictureBytes({8, 6}, "JPG")); },
+        {"small JPEG",
+         [](const TempFolder& f) {
+             return f.write("a.jpg", pictureBytes({8, 6}, "JPG"));
+         },
          true},
         {"PNG named .jpg",
-         [](const TempFolder& f) { return f.write("a.jpg", pictureBytes({8, 6}, "PNG")); }, true},
+         [](const TempFolder& f) {
+             return f.write("a.jpg", pictureBytes({8, 6}, "PNG"));
+         },
+         true},
         {"name that is not UTF-8",
-         [](const TempFolder& f) { return f.write("\xff\xfe.jpg", pictureBytes({8, 6}, "JPG")); },
+         [](const TempFolder& f) {
+             return f.write("\xff\xfe.jpg", pictureBytes({8, 6}, "JPG"));
+         },
          true},
         {"30000 x 30000 header",
          [](const TempFolder& f) { return f.write("a.bmp", bmpClaiming(30000, 30000)); }, false},

@@ -1,7 +1,6 @@
 // A settings file that is damaged or cannot be written: every read gives the default, writes
 // neither crash nor destroy what is in the file's place.
 #include "platform/qt_settings_store.h"
-
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +33,8 @@ const BadSettingsFile kBadFiles[] = {
     {"junk", "\xff\xfe[[[=\n\x01\x02]]]\n==\n[\n", false, false},
     {"NUL bytes", std::string(kNulBytes, sizeof kNulBytes - 1), false, true},
     {"a ten megabyte line", longLine(), false, true},
-    {"a ten megabyte section name", "[" + std::string(10 * 1024 * 1024, 'S') + "\nClose=1\n",
-     false, false},
+    {"a ten megabyte section name", "[" + std::string(10 * 1024 * 1024, 'S') + "\nClose=1\n", false,
+     false},
 };
 
 TEST(QtSettingsStoreFaults, ReadsGiveDefaultsAndWritesDoNotCrash)

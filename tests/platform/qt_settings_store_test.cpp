@@ -1,5 +1,4 @@
 #include "platform/qt_settings_store.h"
-
 #include "temp_folder.h"
 
 #include <QFile>
@@ -28,8 +27,14 @@ TEST(QtSettingsStore, AbsentKeysGiveTheDefault)
 TEST(QtSettingsStore, GameLinesRoundTripAsOneKeyInSectionBG)
 {
     const std::string lines[] = {
-        "24 Xevious 3D/G (JP) Ver. A", "12 Kikaioh (JP)", "a = b ; c # d", "[group]",
-        "back\\slash", "50% off", "27 Caf\xe9 \xa9 8-bit", "mixed/\\/\\ end ",
+        "24 Xevious 3D/G (JP) Ver. A",
+        "12 Kikaioh (JP)",
+        "a = b ; c # d",
+        "[group]",
+        "back\\slash",
+        "50% off",
+        "27 Caf\xe9 \xa9 8-bit",
+        "mixed/\\/\\ end ",
     };
     TempFolder folder;
     {

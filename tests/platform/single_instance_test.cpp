@@ -1,10 +1,9 @@
 #include "platform/single_instance.h"
-
 #include "temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <QElapsedTimer>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -48,11 +47,9 @@ TEST(SingleInstance, NothingLeftInTheLocksPlaceKeepsTheProgramOut)
         {"another host's PID 1",
          [](const TempFolder& f) { f.write("kolvfe.lock", "1\nkolvfe\nfar-away-host\n"); }},
         {"random bytes", [](const TempFolder& f) { f.write("kolvfe.lock", "\xff\x00\x13junk"); }},
-        {"2 GB sparse file",
-         [](const TempFolder& f) { f.writeSparse("kolvfe.lock", 2ULL << 30); }},
+        {"2 GB sparse file", [](const TempFolder& f) { f.writeSparse("kolvfe.lock", 2ULL << 30); }},
         {"FIFO", [](const TempFolder& f) { f.makeFifo("kolvfe.lock"); }},
-        {"folder with a file",
-         [](const TempFolder& f) { f.write("kolvfe.lock/keep", "user's"); }},
+        {"folder with a file", [](const TempFolder& f) { f.write("kolvfe.lock/keep", "user's"); }},
         {"link to /dev/zero",
          [](const TempFolder& f) { fs::create_symlink("/dev/zero", f / "kolvfe.lock"); }},
         {"link to a file",

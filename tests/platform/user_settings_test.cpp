@@ -1,10 +1,9 @@
 #include "platform/user_settings.h"
-
 #include "temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <QElapsedTimer>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -24,7 +23,8 @@ TEST(OpenUserSettings, AnUnusableFileIsMovedAsideAndTheRunStartsOnTheDefaults)
         void (*make)(const TempFolder&);
     } cases[] = {
         {"FIFO", [](const TempFolder& f) { f.makeFifo("KolvFE/KolvFE.ini"); }},
-        {"2 GB sparse", [](const TempFolder& f) { f.writeSparse("KolvFE/KolvFE.ini", 2ULL << 30); }},
+        {"2 GB sparse",
+         [](const TempFolder& f) { f.writeSparse("KolvFE/KolvFE.ini", 2ULL << 30); }},
         {"folder", [](const TempFolder& f) { f.makeFolder("KolvFE/KolvFE.ini"); }},
     };
     for (const auto& c : cases) {
@@ -40,9 +40,9 @@ TEST(OpenUserSettings, AnUnusableFileIsMovedAsideAndTheRunStartsOnTheDefaults)
         EXPECT_EQ(settings.store->read("Settings", "LastUsedGame", "0"), "3");
         EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_NE(settings.note.find("moved aside"), std::string::npos) << settings.note;
-        EXPECT_EQ(std::distance(fs::directory_iterator(config / "KolvFE"),
-                                fs::directory_iterator()),
-                  2);  // the new file and the one moved aside
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(config / "KolvFE"), fs::directory_iterator()),
+            2);  // the new file and the one moved aside
     }
 }
 

@@ -11,8 +11,16 @@ namespace {
 TEST(SettingConversions, CheckStatesAreWholeSixteenBitNumbers)
 {
     const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
-        {"0", 0}, {"1", 1}, {" 2 ", 2}, {"1.5", 2}, {"0.5", 0}, {"-1", -1},
-        {"", std::nullopt}, {"on", std::nullopt}, {"1x", std::nullopt}, {"70000", std::nullopt},
+        {"0", 0},
+        {"1", 1},
+        {" 2 ", 2},
+        {"1.5", 2},
+        {"0.5", 0},
+        {"-1", -1},
+        {"", std::nullopt},
+        {"on", std::nullopt},
+        {"1x", std::nullopt},
+        {"70000", std::nullopt},
     };
     for (const auto& [text, state] : cases)
         EXPECT_EQ(readCheckState(text), state) << '"' << text << '"';
@@ -21,8 +29,8 @@ TEST(SettingConversions, CheckStatesAreWholeSixteenBitNumbers)
 TEST(SettingConversions, ListPositionTakesTheLeadingNumber)
 {
     const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
-        {"5", 5}, {"-1", -1}, {"12 games", 12}, {"abc", 0}, {"", 0}, {"2.5", 2},
-        {"40000", std::nullopt},
+        {"5", 5}, {"-1", -1}, {"12 games", 12},        {"abc", 0},
+        {"", 0},  {"2.5", 2}, {"40000", std::nullopt},
     };
     for (const auto& [text, position] : cases)
         EXPECT_EQ(readListPosition(text), position) << '"' << text << '"';
@@ -31,8 +39,10 @@ TEST(SettingConversions, ListPositionTakesTheLeadingNumber)
 TEST(SettingConversions, IntervalMustFitTheTimer)
 {
     const std::pair<std::string, std::optional<int>> cases[] = {
-        {"5000", 5000}, {"0", 0}, {"65535", 65535}, {"65536", std::nullopt},
-        {"-1", std::nullopt}, {"fast", std::nullopt}, {"", std::nullopt}, {"250.4", 250},
+        {"5000", 5000},       {"0", 0},
+        {"65535", 65535},     {"65536", std::nullopt},
+        {"-1", std::nullopt}, {"fast", std::nullopt},
+        {"", std::nullopt},   {"250.4", 250},
     };
     for (const auto& [text, interval] : cases)
         EXPECT_EQ(readTimerInterval(text), interval) << '"' << text << '"';
@@ -41,8 +51,9 @@ TEST(SettingConversions, IntervalMustFitTheTimer)
 TEST(SettingConversions, BooleansAcceptWordsInAnyCaseAndNumbers)
 {
     const std::pair<std::string, std::optional<bool>> cases[] = {
-        {"True", true}, {"false", false}, {"TRUE", true}, {"1", true}, {"-3", true},
-        {"0", false}, {"yes", std::nullopt}, {"", std::nullopt}, {"Truex", std::nullopt},
+        {"True", true},        {"false", false},   {"TRUE", true},
+        {"1", true},           {"-3", true},       {"0", false},
+        {"yes", std::nullopt}, {"", std::nullopt}, {"Truex", std::nullopt},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(readBoolean(text), value) << '"' << text << '"';

@@ -1,6 +1,5 @@
-#include "slideshow/slideshow.h"
-
 #include "catalogue/catalogue_tables.h"
+#include "slideshow/slideshow.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +78,18 @@ TEST(Slideshow, SelectionFindsTheSingleScreenshotAndTheFolder)
     } cases[] = {
         {"neither", list, "13 Battle Arena Toshinden 2 (JP)", {}, "shots/TS2J.jpg", false},
         {"single only", list, "12 Kikaioh (JP)", {}, "shots/KIKAIOH.jpg", false},
-        {"folder of one", newer, "2 Street Fighter EX (JP)", {"shots/sfexj/one.jpg"},
-         "shots/sfexj/one.jpg", false},
-        {"folder of two", list, "2 Street Fighter EX (ASIA)", {"shots/sfex/a.jpg", "shots/sfex/b.jpg"},
-         "", true},
+        {"folder of one",
+         newer,
+         "2 Street Fighter EX (JP)",
+         {"shots/sfexj/one.jpg"},
+         "shots/sfexj/one.jpg",
+         false},
+        {"folder of two",
+         list,
+         "2 Street Fighter EX (ASIA)",
+         {"shots/sfex/a.jpg", "shots/sfex/b.jpg"},
+         "",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

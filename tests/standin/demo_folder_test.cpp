@@ -41,7 +41,7 @@ Finished runProgram(const std::string& program, const QStringList& arguments)
         return {};
     }
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-        process.readAllStandardError().toStdString()};
+            process.readAllStandardError().toStdString()};
 }
 
 bool holds(const std::string& text, std::string_view part)
@@ -91,8 +91,8 @@ TEST(DemoFolder, FrontEndFindsEveryPartForEachVersion)
         SCOPED_TRACE(version);
         const test::TempFolder temp;
         const std::string root = temp.path() + "emu/";
-        const DemoOutcome outcome
-            = makeDemoFolder({temp.path() + "emu", version, smallStandin(temp)});
+        const DemoOutcome outcome =
+            makeDemoFolder({temp.path() + "emu", version, smallStandin(temp)});
         ASSERT_TRUE(outcome.made) << outcome.problem;
 
         const std::string exe = root + std::string(files::Emulator);
@@ -127,8 +127,8 @@ TEST(DemoFolder, CopiedStandinPlaysItsVersion)
     for (const std::string version : {"0.9", "0.5", "1.0", "1.01", "1.02"}) {
         SCOPED_TRACE(version);
         const test::TempFolder temp;
-        const DemoOutcome outcome
-            = makeDemoFolder({temp.path() + "emu", version, KOLV_STANDIN_PROGRAM});
+        const DemoOutcome outcome =
+            makeDemoFolder({temp.path() + "emu", version, KOLV_STANDIN_PROGRAM});
         if (!outcome.made && holds(outcome.problem, "even when stripped"))
             GTEST_SKIP() << "kolv-standin of this build cannot fit version " << version << ": "
                          << outcome.problem;
@@ -186,7 +186,7 @@ TEST(DemoFolder, SaysWhyTheStandinCannotBeUsed)
     const std::vector<Case> cases = {
         {temp / "absent", "1.02", "cannot read the stand-in"},
         {notAProgram, "1.02",
-            "is longer than version 1.02 allows and 'strip' could not shorten it"},
+         "is longer than version 1.02 allows and 'strip' could not shorten it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -203,14 +203,15 @@ TEST(DemoFolder, SaysWhyTheStandinCannotBeUsed)
 TEST(DemoFolder, ProgramTakesItsArgumentsAndFindsTheStandinBesideIt)
 {
     const test::TempFolder temp;
-    const Finished usage
-        = runProgram(KOLV_DEMO_PROGRAM, {QStringLiteral("--version"), QStringLiteral("3")});
+    const Finished usage =
+        runProgram(KOLV_DEMO_PROGRAM, {QStringLiteral("--version"), QStringLiteral("3")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(holds(usage.err, "usage: kolv-demo FOLDER")) << usage.err;
 
     // Version 0.9 takes the stand-in of any build as it is.
-    const Finished made = runProgram(KOLV_DEMO_PROGRAM,
-        {QString::fromStdString(temp.path() + "emu"), QStringLiteral("--version=0.9")});
+    const Finished made =
+        runProgram(KOLV_DEMO_PROGRAM,
+                   {QString::fromStdString(temp.path() + "emu"), QStringLiteral("--version=0.9")});
     EXPECT_EQ(made.exitCode, 0) << made.err;
     EXPECT_TRUE(holds(made.out, "ready in")) << made.out;
     const std::string exe = temp.path() + "emu/Kolv.exe";

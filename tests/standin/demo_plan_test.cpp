@@ -57,8 +57,8 @@ TEST(DemoPlan, GameListStartsRightAfterTheCatalogue)
     for (const std::string& version : kVersions) {
         SCOPED_TRACE(version);
         const std::string list = demoGames(version).gameList;
-        EXPECT_EQ(
-            list.substr(0, list.find(' ')), std::to_string(standin::catalogueSize(version) + 1));
+        EXPECT_EQ(list.substr(0, list.find(' ')),
+                  std::to_string(standin::catalogueSize(version) + 1));
         EXPECT_EQ(list.substr(list.size() - 2), "\r\n");
     }
 }
@@ -77,8 +77,11 @@ TEST(DemoArguments, ReadsFolderVersionAndStandin)
         {{"/tmp/emu"}, "/tmp/emu", "1.02", {}, ""},
         {{"/tmp/emu", "--version", "1.0"}, "/tmp/emu", "1.0", {}, ""},
         {{"--version=0.5", "emu"}, "emu", "0.5", {}, ""},
-        {{"emu", "--standin", "/b/kolv-standin", "--version", "1.01"}, "emu", "1.01",
-            "/b/kolv-standin", ""},
+        {{"emu", "--standin", "/b/kolv-standin", "--version", "1.01"},
+         "emu",
+         "1.01",
+         "/b/kolv-standin",
+         ""},
         {{"emu", "--standin=/b/s"}, "emu", "1.02", "/b/s", ""},
         {{"--wine", "emu", "--version", "0.9"}, "emu", "0.9", {}, "", true},
         {{"emu", "--wine=yes"}, "", "", {}, "unknown option '--wine=yes'"},

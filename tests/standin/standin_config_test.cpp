@@ -34,11 +34,8 @@ TEST(StandinConfig, ReadsRendererAndGlideLines)
     const std::string renderer = "XSize = 800\r\nysize=600\rFullScreen = 0\n"
                                  "Resolution\t\t= 8\r\nKey_ShowFPS\t\t= 0x91\r\n";
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"xsize", "800"},
-        {"ysize", "600"},
-        {"fullscreen", "0"},
-        {"resolution", "8"},
-        {"key_showfps", "0x91"},
+        {"xsize", "800"},    {"ysize", "600"},        {"fullscreen", "0"},
+        {"resolution", "8"}, {"key_showfps", "0x91"},
     };
     EXPECT_EQ(pairs(readSettings(renderer)), expected);
 }
@@ -54,8 +51,8 @@ TEST(StandinConfig, SkipsLinesThatHoldNoSetting)
 TEST(StandinConfig, LaterLineWinsAndKeepsFirstPlace)
 {
     const auto settings = readSettings("XSize = 800\r\nYSize = 600\r\nxsize = 1024\r\n");
-    const std::vector<std::pair<std::string, std::string>> expected
-        = {{"xsize", "1024"}, {"ysize", "600"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"xsize", "1024"},
+                                                                       {"ysize", "600"}};
     EXPECT_EQ(pairs(settings), expected);
     ASSERT_NE(findSetting(settings, "ysize"), nullptr);
     EXPECT_EQ(*findSetting(settings, "ysize"), "600");

@@ -24,8 +24,8 @@ TEST(StandinOptions, ReadsTheVariables)
     EXPECT_EQ(none.warnings, "");
 
     const StandinOptions set = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"},
-        {"KOLV_STANDIN_FLOOD_BYTES", "100000"},
-        {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"}});
+                                            {"KOLV_STANDIN_FLOOD_BYTES", "100000"},
+                                            {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"}});
     EXPECT_EQ(set.exitAfterMs, 0u);
     EXPECT_EQ(set.floodBytes, 100000u);
     EXPECT_EQ(set.argumentsFile, "/tmp/a b/args");
@@ -35,13 +35,14 @@ TEST(StandinOptions, ReadsTheVariables)
 TEST(StandinOptions, UnusableValueIsIgnoredWithAWarning)
 {
     const StandinOptions options = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"},
-        {"KOLV_STANDIN_FLOOD_BYTES", "-5"}, {"KOLV_STANDIN_ARGUMENTS_FILE", ""}});
+                                                {"KOLV_STANDIN_FLOOD_BYTES", "-5"},
+                                                {"KOLV_STANDIN_ARGUMENTS_FILE", ""}});
     EXPECT_EQ(options.exitAfterMs, std::nullopt);
     EXPECT_EQ(options.floodBytes, 0u);
     EXPECT_EQ(options.argumentsFile, std::nullopt);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_ARGUMENTS_FILE ignored"), std::string::npos);
-    EXPECT_NE(
-        options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"), std::string::npos);
+    EXPECT_NE(options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"),
+              std::string::npos);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_FLOOD_BYTES ignored: '-5'"), std::string::npos);
 }
 

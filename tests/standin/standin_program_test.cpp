@@ -105,8 +105,9 @@ TEST_F(StandinProgram, StopsWithAnErrorForWhatItCannotRun)
     const std::string games = std::to_string(catalogueSize(version));
     const std::string unlisted = std::to_string(catalogueSize(version) + 1);
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{unlisted}, "ERROR: game " + unlisted + " is not listed by version " + version
-                         + " (games 1 to " + games + ")"},
+        {{unlisted},
+         "ERROR: game " + unlisted + " is not listed by version " + version + " (games 1 to "
+             + games + ")"},
         {{"12", "--windowed"}, "ERROR: unknown option '--windowed'"},
         {{}, "ERROR: no game number given"},
     };
@@ -124,7 +125,7 @@ TEST_F(StandinProgram, StopsWithAnErrorForWhatItCannotRun)
 TEST_F(StandinProgram, UnreadableFileIsReportedAndTheGameRuns)
 {
     const Finished run = runStandin({"1", "--use-config-file=" + m_folder / "missing.cfg"},
-        environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}}));
+                                    environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}}));
     ASSERT_TRUE(run.inTime);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
@@ -148,20 +149,20 @@ TEST_F(StandinProgram, EachStartAppendsItsArgumentVector)
     expectedSecond.insert(expectedSecond.end(), second.begin(), second.end());
     // The second start stops with an error and is recorded all the same.
     EXPECT_EQ(m_folder.read("arguments"),
-        argumentsRecord(expectedFirst) + argumentsRecord(expectedSecond));
+              argumentsRecord(expectedFirst) + argumentsRecord(expectedSecond));
 }
 
 TEST_F(StandinProgram, FloodComesFirstThenTheReport)
 {
     constexpr std::size_t kFlood = 200000;
-    const Finished run = runStandin({"1"},
-        environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}, {"KOLV_STANDIN_FLOOD_BYTES", "200000"}}));
+    const Finished run = runStandin({"1"}, environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"},
+                                                        {"KOLV_STANDIN_FLOOD_BYTES", "200000"}}));
     ASSERT_TRUE(run.inTime);
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_GT(run.out.size(), kFlood);
     EXPECT_EQ(run.out.substr(0, kFlood), floodText(0, kFlood));
-    EXPECT_TRUE(
-        run.out.substr(kFlood).starts_with("Kolv") || run.out.substr(kFlood).starts_with("KoLv"));
+    EXPECT_TRUE(run.out.substr(kFlood).starts_with("Kolv")
+                || run.out.substr(kFlood).starts_with("KoLv"));
     EXPECT_FALSE(holds(run.out, "ERROR"));
 }
 
@@ -174,14 +175,14 @@ TEST_F(StandinProgram, ReportArrivesWhileTheWindowIsOpenAndTheTimerEndsIt)
     QElapsedTimer clock;
     clock.start();
     process.start(QStringLiteral(KOLV_STANDIN_PROGRAM),
-        arguments({"2", "--use-renderer-cfg-file=" + m_renderer}));
+                  arguments({"2", "--use-renderer-cfg-file=" + m_renderer}));
     ASSERT_TRUE(process.waitForStarted(kTimeoutMs));
     std::string out;
     // The window stays at least 3000 ms after the report, so a report flushed at once is
     // seen while the program still runs.
     bool seenWhileRunning = false;
-    while (
-        !seenWhileRunning && process.state() == QProcess::Running && clock.elapsed() < kTimeoutMs) {
+    while (!seenWhileRunning && process.state() == QProcess::Running
+           && clock.elapsed() < kTimeoutMs) {
         process.waitForReadyRead(100);
         out += process.readAllStandardOutput().toStdString();
         seenWhileRunning = holds(out, "Running game 2.\n") && process.state() == QProcess::Running;

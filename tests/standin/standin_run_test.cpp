@@ -40,14 +40,15 @@ std::vector<std::string> linesOf(const std::string& text)
 std::size_t linesHolding(const std::string& text, std::string_view word)
 {
     const auto lines = linesOf(text);
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
-        [&](const std::string& l) { return l.find(word) != std::string::npos; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return l.find(word) != std::string::npos; }));
 }
 
 TEST(StandinRun, CatalogueSizeOfEachVersion)
 {
-    const std::vector<std::pair<std::string, int>> cases
-        = {{"0.5", 26}, {"0.9", 26}, {"1.0", 70}, {"1.01", 69}, {"1.02", 71}, {"2.0", 0}, {"", 0}};
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"0.5", 26}, {"0.9", 26}, {"1.0", 70}, {"1.01", 69}, {"1.02", 71}, {"2.0", 0}, {"", 0}};
     for (const auto& [version, size] : cases)
         EXPECT_EQ(catalogueSize(version), size) << version;
 }
@@ -75,8 +76,8 @@ TEST(StandinRun, RunsOnlyTheGamesItsVersionLists)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.version) + " " + (c.arguments.empty() ? "" : c.arguments[0]));
-        const StandinRun run
-            = prepareRun(parseArguments(c.arguments), executable(c.version), readerOf({}));
+        const StandinRun run =
+            prepareRun(parseArguments(c.arguments), executable(c.version), readerOf({}));
         EXPECT_EQ(run.starts, c.starts);
         if (c.error.empty()) {
             EXPECT_TRUE(run.errors.empty());
@@ -89,11 +90,12 @@ TEST(StandinRun, RunsOnlyTheGamesItsVersionLists)
 
 TEST(StandinRun, ReadsBothFilesAndSizesTheWindow)
 {
-    const auto run = prepareRun(parseArguments({"12", "--use-config-file=/emu/kolv.cfg",
-                                    "--use-renderer-cfg-file=/emu/renderer.cfg"}),
-        executable("0.9"),
-        readerOf({{"/emu/kolv.cfg", "--use-sound=yes\r\n"},
-            {"/emu/renderer.cfg", "XSize = 800\r\nYSize = 600\r\n"}}));
+    const auto run =
+        prepareRun(parseArguments({"12", "--use-config-file=/emu/kolv.cfg",
+                                   "--use-renderer-cfg-file=/emu/renderer.cfg"}),
+                   executable("0.9"),
+                   readerOf({{"/emu/kolv.cfg", "--use-sound=yes\r\n"},
+                             {"/emu/renderer.cfg", "XSize = 800\r\nYSize = 600\r\n"}}));
     EXPECT_TRUE(run.starts);
     EXPECT_TRUE(run.errors.empty());
     ASSERT_TRUE(run.core && run.renderer);
@@ -105,8 +107,9 @@ TEST(StandinRun, ReadsBothFilesAndSizesTheWindow)
 
 TEST(StandinRun, UnreadableFileIsAnErrorButTheGameStillRuns)
 {
-    const auto run = prepareRun(parseArguments({"12", "--use-config-file=/emu/missing.cfg",
-                                    "--use-renderer-cfg-file=/emu/renderer.cfg"}),
+    const auto run = prepareRun(
+        parseArguments({"12", "--use-config-file=/emu/missing.cfg",
+                        "--use-renderer-cfg-file=/emu/renderer.cfg"}),
         executable("0.9"), readerOf({{"/emu/renderer.cfg", "XSize = 1024\r\nYSize = 768\r\n"}}));
     EXPECT_TRUE(run.starts);
     ASSERT_EQ(run.errors.size(), 1u);
@@ -118,9 +121,9 @@ TEST(StandinRun, UnreadableFileIsAnErrorButTheGameStillRuns)
 
 TEST(StandinReport, GoodStartHoldsTheFactsAndNoError)
 {
-    const auto run
-        = prepareRun(parseArguments({"12", "--use-config-file=/emu/kolv.cfg"}), executable("1.02"),
-            readerOf({{"/emu/kolv.cfg", "--USE-SOUND=yes\r\n--roms-directory=/emu/roms\r\n"}}));
+    const auto run = prepareRun(
+        parseArguments({"12", "--use-config-file=/emu/kolv.cfg"}), executable("1.02"),
+        readerOf({{"/emu/kolv.cfg", "--USE-SOUND=yes\r\n--roms-directory=/emu/roms\r\n"}}));
     const std::string report = reportText(run);
     const std::vector<std::string> expected = {
         "KoLv 1.02 (c) 1997-2004 The Kolv Team",
@@ -138,16 +141,16 @@ TEST(StandinReport, GoodStartHoldsTheFactsAndNoError)
 
 TEST(StandinReport, EachErrorHasALineOfItsOwn)
 {
-    const auto run
-        = prepareRun(parseArguments({"99", "--fast", "--use-renderer-cfg-file=/emu/none.cfg"}),
-            executable("1.01"), readerOf({}));
+    const auto run =
+        prepareRun(parseArguments({"99", "--fast", "--use-renderer-cfg-file=/emu/none.cfg"}),
+                   executable("1.01"), readerOf({}));
     const std::string report = reportText(run);
     EXPECT_EQ(linesHolding(report, "ERROR"), 3u);
     EXPECT_NE(report.find("\nERROR: unknown option '--fast'\n"), std::string::npos);
     EXPECT_NE(report.find("\nERROR: game 99 is not listed by version 1.01 (games 1 to 69)\n"),
-        std::string::npos);
-    EXPECT_NE(
-        report.find("\nERROR: cannot read the renderer file '/emu/none.cfg'\n"), std::string::npos);
+              std::string::npos);
+    EXPECT_NE(report.find("\nERROR: cannot read the renderer file '/emu/none.cfg'\n"),
+              std::string::npos);
     EXPECT_NE(report.find("Renderer file: /emu/none.cfg (not read)\n"), std::string::npos);
     EXPECT_EQ(linesOf(report).back(), "Stopped.");
 }

@@ -10,7 +10,8 @@ namespace {
 
 StandinRun runWithRenderer(const std::string& rendererText)
 {
-    return prepareRun(parseArguments({"12", "--use-renderer-cfg-file=/emu/renderer.cfg"}),
+    return prepareRun(
+        parseArguments({"12", "--use-renderer-cfg-file=/emu/renderer.cfg"}),
         {"/emu/Kolv.exe", 651264, "1.02"},
         [&](const std::string&) -> std::optional<std::string> { return rendererText; });
 }

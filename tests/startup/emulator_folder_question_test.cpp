@@ -1,6 +1,5 @@
-#include "startup/emulator_folder_question.h"
-
 #include "settings/settings_keys.h"
+#include "startup/emulator_folder_question.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +86,18 @@ TEST(EmulatorFolderQuestion, ChoosesUntilTheFolderHoldsTheEmulatorOrTheUserStops
         {"folder with Kolv.exe", {good}, {}, good, 1, {}},
         {"cancelled", {std::nullopt}, {}, std::nullopt, 1, {}},
         {"without Kolv.exe, go on", {bad}, {A::GoOnWithout}, bad, 1, {bad + "/Kolv.exe"}},
-        {"without Kolv.exe, choose again", {bad, good}, {A::ChooseAgain}, good, 2,
+        {"without Kolv.exe, choose again",
+         {bad, good},
+         {A::ChooseAgain},
+         good,
+         2,
          {bad + "/Kolv.exe"}},
-        {"without Kolv.exe, then cancelled", {bad, std::nullopt}, {A::ChooseAgain}, std::nullopt,
-         2, {bad + "/Kolv.exe"}},
+        {"without Kolv.exe, then cancelled",
+         {bad, std::nullopt},
+         {A::ChooseAgain},
+         std::nullopt,
+         2,
+         {bad + "/Kolv.exe"}},
     };
     for (const auto& c : cases) {
         ScriptedQuestion script{c.folders, c.answers, 0, {}};

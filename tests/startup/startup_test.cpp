@@ -1,8 +1,6 @@
-#include "startup/startup.h"
-
 #include "common/files.h"
-
 #include "settings/settings_keys.h"
+#include "startup/startup.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +37,8 @@ TEST(Startup, FirstRunWithAnEmptyStore)
     emu.writeSized("Kolv.exe", 651264);
     MemorySettingsStore store;
     Recorder recorder;
-    const auto state = startUp(store, emu.path().substr(0, emu.path().size() - 1), recorder.hooks());
+    const auto state =
+        startUp(store, emu.path().substr(0, emu.path().size() - 1), recorder.hooks());
 
     EXPECT_EQ(state.appPath, emu.path());
     EXPECT_EQ(state.exePath, emu / "Kolv.exe");
@@ -105,8 +104,8 @@ TEST(Startup, AnEmptyListDisablesListAndPlay)
 TEST(Startup, RestoredGamePosition)
 {
     const std::tuple<std::string, std::size_t, int> cases[] = {
-        {"2", 3, 2}, {"5", 3, 0}, {"-1", 3, 0}, {"abc", 3, 0}, {"1 x", 3, 1},
-        {"99999", 3, 0}, {"0", 0, -1},
+        {"2", 3, 2},   {"5", 3, 0},     {"-1", 3, 0}, {"abc", 3, 0},
+        {"1 x", 3, 1}, {"99999", 3, 0}, {"0", 0, -1},
     };
     for (const auto& [stored, count, position] : cases)
         EXPECT_EQ(restoredGamePosition(stored, count), position) << stored << " of " << count;
@@ -123,10 +122,19 @@ TEST(Startup, RendererChoiceAndPluginCopy)
         bool copied;
     };
     const Case cases[] = {
-        {"glide by length wins over stored OGL", 299008, "1",
-         {"d3d_renderer.klv", "ogl_renderer.klv", "glide_renderer.klv"}, RendererOption::Glide, true},
+        {"glide by length wins over stored OGL",
+         299008,
+         "1",
+         {"d3d_renderer.klv", "ogl_renderer.klv", "glide_renderer.klv"},
+         RendererOption::Glide,
+         true},
         {"ogl by length", 204800, "0", {"ogl_renderer.klv"}, RendererOption::OGL, true},
-        {"stored glide without its plug-in", 0, "2", {"d3d_renderer.klv"}, RendererOption::Glide, false},
+        {"stored glide without its plug-in",
+         0,
+         "2",
+         {"d3d_renderer.klv"},
+         RendererOption::Glide,
+         false},
         {"stored junk", 10, "x", {"d3d_renderer.klv"}, RendererOption::D3D, true},
     };
     for (const auto& c : cases) {
@@ -146,10 +154,13 @@ TEST(Startup, RendererChoiceAndPluginCopy)
         if (c.copied) {
             EXPECT_EQ(emu.read("renderer.klv"), "plugin " + plugin) << c.name;
         }
-        for (const RendererOption option : {RendererOption::D3D, RendererOption::OGL, RendererOption::Glide}) {
+        for (const RendererOption option :
+             {RendererOption::D3D, RendererOption::OGL, RendererOption::Glide}) {
             const std::string file(pluginFileName(option));
-            const bool present = std::find(c.plugins.begin(), c.plugins.end(), file) != c.plugins.end();
-            EXPECT_EQ(state.rendererEnabled[static_cast<std::size_t>(option)], present) << c.name << file;
+            const bool present =
+                std::find(c.plugins.begin(), c.plugins.end(), file) != c.plugins.end();
+            EXPECT_EQ(state.rendererEnabled[static_cast<std::size_t>(option)], present)
+                << c.name << file;
         }
     }
 }
@@ -221,8 +232,9 @@ TEST(ClosingState, StoresTheSixKeysInOrder)
     MemorySettingsStore store;
     storeClosingState(store, ClosingState{-1, 1, 0, 1, "1.01", RendererOption::Glide});
     const std::vector<std::pair<std::string, std::string>> order = {
-        {"Settings", "LastUsedGame"}, {"Settings", "Close"}, {"Settings", "GameSetting"},
-        {"Settings", "Log"}, {"Settings", "LastUsedVersion"}, {"Settings", "LastUsedRenderer"}};
+        {"Settings", "LastUsedGame"},    {"Settings", "Close"},
+        {"Settings", "GameSetting"},     {"Settings", "Log"},
+        {"Settings", "LastUsedVersion"}, {"Settings", "LastUsedRenderer"}};
     EXPECT_EQ(store.writeLog(), order);
     EXPECT_EQ(readSettingText(store, keys::LastUsedGame), "-1");
     EXPECT_EQ(readSettingText(store, keys::LastUsedVersion), "1.01");

@@ -5,14 +5,6 @@
 // Everything that changes limits or mounts runs in a forked child, so the test program itself
 // keeps its limits and sees no mount.
 
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <fcntl.h>
-#include <sched.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -24,6 +16,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kolv::test {
 
@@ -194,7 +194,8 @@ inline std::string mountSmallFileSystem(const std::string& folder, std::size_t b
 inline std::string makeReadOnly(const std::string& folder)
 {
     if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0
-        || ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        || ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+               != 0)
         return std::string("cannot make the folder read-only: ") + std::strerror(errno);
     return {};
 }
@@ -216,8 +217,7 @@ inline void fillUp(const std::string& path)
 // Runs body(0), body(1), ... in a forked child and kills the child with SIGKILL once delay has
 // passed after it began. False when the child could not be started or was not killed (it
 // failed or ended first).
-inline bool killDuring(const std::function<void(long round)>& body,
-                       std::chrono::microseconds delay)
+inline bool killDuring(const std::function<void(long round)>& body, std::chrono::microseconds delay)
 {
     int ready[2];
     if (::pipe(ready) != 0)

@@ -15,8 +15,8 @@ TempFolder::TempFolder()
 {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate = fs::temp_directory_path()
-                                   / ("kolvfe-test-" + std::to_string(entropy()));
+        const fs::path candidate =
+            fs::temp_directory_path() / ("kolvfe-test-" + std::to_string(entropy()));
         std::error_code error;
         if (fs::create_directory(candidate, error)) {
             m_path = candidate.string() + "/";

@@ -15,7 +15,7 @@ namespace {
 
 TEST(ButtonFaces, ThePressedFaceStandsOutFromAnyReleasedFace)
 {
-    const QColor faces[] = {QColor(239, 239, 239), Qt::white, QColor(128, 255, 128),
+    const QColor faces[] = {QColor(239, 239, 239), Qt::white,          QColor(128, 255, 128),
                             QColor(235, 235, 235), QColor(53, 53, 53), Qt::black,
                             QColor(48, 140, 198)};
     const QColor highlights[] = {QColor(48, 140, 198), QColor(61, 174, 233), QColor(255, 255, 0),

@@ -1,9 +1,8 @@
-#include "ui/form_bezel.h"
-
 #include "emulator/emulator_facts.h"
 #include "platform/qt_settings_store.h"
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
+#include "ui/form_bezel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,14 +72,14 @@ struct Bezel {
     Bezel(SettingsStore& settings, std::string gameLine, std::string screenshot,
           std::string answer = {})
     {
-        form = std::make_unique<FormBezel>(
-            std::move(gameLine), std::move(screenshot), settings, QIcon(),
-            std::make_unique<RecordingHost>(host),
-            [this, answer](QWidget*, const std::string& filter, const std::string& title,
-                           const std::string& folder) {
-                chooser.push_back({filter, title, folder});
-                return answer;
-            });
+        form = std::make_unique<FormBezel>(std::move(gameLine), std::move(screenshot), settings,
+                                           QIcon(), std::make_unique<RecordingHost>(host),
+                                           [this, answer](QWidget*, const std::string& filter,
+                                                          const std::string& title,
+                                                          const std::string& folder) {
+                                               chooser.push_back({filter, title, folder});
+                                               return answer;
+                                           });
     }
     template <typename T>
     T* child(const char* name) const

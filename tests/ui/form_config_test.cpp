@@ -1,9 +1,8 @@
-#include "ui/form_config.h"
-
 #include "common/clock.h"
 #include "settings/settings_keys.h"
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
+#include "ui/form_config.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,21 +35,24 @@ const FixedClock& fixedClock()
 std::string startLines(const TempFolder& folder, const char* useSound = "yes")
 {
     return ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-           "--roms-directory=" + folder.path() + "roms\r\n"
-           "--use-sound=" + useSound + "\r\n"
-           "--sound-filter-enable=no\r\n"
-           "--sound-filter-cutoff=22050\r\n"
-           "--sound-surround-lite-enable=no\r\n";
+           "--roms-directory="
+           + folder.path()
+           + "roms\r\n"
+             "--use-sound="
+           + useSound
+           + "\r\n"
+             "--sound-filter-enable=no\r\n"
+             "--sound-filter-cutoff=22050\r\n"
+             "--sound-surround-lite-enable=no\r\n";
 }
 
-constexpr const char* kProcessorLines =
-    "--use-fast-mem=yes\r\n"
-    "--use-fast-ram-lookup=yes\r\n"
-    "--code-buffer-size=8192\r\n"
-    "--use-interpreter=no\r\n"
-    "--use-fast-geometry=yes\r\n"
-    "--trop-buffer-size=8192\r\n"
-    "--disable-self-mod-check=no\r\n";
+constexpr const char* kProcessorLines = "--use-fast-mem=yes\r\n"
+                                        "--use-fast-ram-lookup=yes\r\n"
+                                        "--code-buffer-size=8192\r\n"
+                                        "--use-interpreter=no\r\n"
+                                        "--use-fast-geometry=yes\r\n"
+                                        "--trop-buffer-size=8192\r\n"
+                                        "--disable-self-mod-check=no\r\n";
 
 std::string stored(const MemorySettingsStore& store, const SettingKey& key)
 {
@@ -106,7 +108,8 @@ TEST(FormConfig, OpensUnder05WithEveryOptionAndAcceptWritesTheStartFile)
     EXPECT_FALSE(open.box("Check3")->isVisible());
     EXPECT_EQ(open.check(10)->text(), QStringLiteral("Use Fast Geometry"));
     EXPECT_EQ(open.check(12)->text(), QStringLiteral("Disable Self-Modifer Check"));
-    EXPECT_EQ(open.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Roms directory:"));
+    EXPECT_EQ(open.find<QLabel>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Roms directory:"));
     EXPECT_EQ(open.path()->text(), QString::fromLocal8Bit(folder.path() + "roms"));
     EXPECT_FALSE(open.box("Check2")->isChecked()) << "nothing stored: off";
 
@@ -134,16 +137,15 @@ TEST(FormConfig, UserChangesReachTheFileAndTheStore)
     QTest::keyClicks(open.path(), QStringLiteral("/mnt/Roms"));
 
     open.click("Command1");
-    const std::string expected =
-        ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-        "--roms-directory=/mnt/Roms\r\n"
-        "--use-sound=no\r\n"
-        "--sound-filter-enable=no\r\n"
-        "--sound-filter-cutoff=22050\r\n"
-        "--sound-surround-lite-enable=no\r\n"
-        "--sound-surround-lite-multiplier=45\r\n"
-        "--sound-stereo-exciter=no\r\n"
-        "--use-slow-geometry=yes\r\n";
+    const std::string expected = ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
+                                 "--roms-directory=/mnt/Roms\r\n"
+                                 "--use-sound=no\r\n"
+                                 "--sound-filter-enable=no\r\n"
+                                 "--sound-filter-cutoff=22050\r\n"
+                                 "--sound-surround-lite-enable=no\r\n"
+                                 "--sound-surround-lite-multiplier=45\r\n"
+                                 "--sound-stereo-exciter=no\r\n"
+                                 "--use-slow-geometry=yes\r\n";
     EXPECT_EQ(folder.read("kolv.cfg"), expected);
     EXPECT_EQ(folder.read(std::string("cfg/") + kGame + "_kolv.cfg"), expected);
     EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "1");
@@ -244,7 +246,8 @@ TEST(FormConfig, Version09WithTheTrainerShowsAutoStartTrainerInTheSecondRow)
     const TempFolder folder;
     folder.write("Kolv 0.9 Trainer.exe", "MZ");
     MemorySettingsStore settings;
-    settings.write(std::string(keys::StartTrainer.section), std::string(keys::StartTrainer.key), "1");
+    settings.write(std::string(keys::StartTrainer.section), std::string(keys::StartTrainer.key),
+                   "1");
     OpenDialog open(folder, "0.9", settings);
     QCheckBox* trainer = open.box("Check3");
     EXPECT_TRUE(trainer->isVisible());

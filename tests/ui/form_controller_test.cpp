@@ -1,7 +1,6 @@
-#include "ui/form_controller.h"
-
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
+#include "ui/form_controller.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +55,10 @@ protected:
 
     QString shown(const char* selector) const { return find<QComboBox>(selector)->currentText(); }
 
-    void click(const char* name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void click(const char* name) const
+    {
+        QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+    }
 
     void clickBox(const char* name) const { test::clickBox(find<QCheckBox>(name)); }
 
@@ -71,9 +73,11 @@ std::string expectedHeader(const std::string& appPath)
     return ";Created with Quen's Kolv Front End 2026-12-12 22:08:50\r\n"
            ";Home Page: https://kolvfe.example.org/\r\n; \r\n[General]\r\n"
            ";file to output controller messages and errors\r\n"
-           "output = \"" + appPath + "pmerror.txt\"\r\n"
-           ";indicate if controller will fail or not if a config error occured\r\n"
-           "NOERROR = 1\r\n\r\n";
+           "output = \""
+           + appPath
+           + "pmerror.txt\"\r\n"
+             ";indicate if controller will fail or not if a config error occured\r\n"
+             "NOERROR = 1\r\n\r\n";
 }
 
 TEST_F(FormControllerTest, UserChangesReachTheFileOnAccept)
@@ -100,10 +104,11 @@ TEST_F(FormControllerTest, UserChangesReachTheFileOnAccept)
 
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const std::string expected = expectedHeader(m_folder.path())
-                                 + "[all]\r\ntest=k3D\r\nservices=k3C\r\n\r\n"
-                                   "[player1]\r\nautofire=b1\r\nuseMM=1\r\ncoin=k7\r\nstart=k2\r\n\r\n"
-                                   "[player2]\r\nautofire=b1b3\r\ncoin=k7\r\n\r\n";
+    const std::string expected =
+        expectedHeader(m_folder.path())
+        + "[all]\r\ntest=k3D\r\nservices=k3C\r\n\r\n"
+          "[player1]\r\nautofire=b1\r\nuseMM=1\r\ncoin=k7\r\nstart=k2\r\n\r\n"
+          "[player2]\r\nautofire=b1b3\r\ncoin=k7\r\n\r\n";
     EXPECT_EQ(m_folder.read("controller.cfg"), expected);
     EXPECT_EQ(m_folder.read("cfg/12 Kikaioh (JP)_controller.cfg"), expected);
 }
@@ -243,8 +248,10 @@ TEST_F(FormControllerTest, CombosPageAddsKeysAndAsksForOne)
     EXPECT_TRUE(find<QPushButton>("btnOK")->isDefault());
     dialog.accept();
     const std::string written = m_folder.read("controller.cfg");
-    EXPECT_NE(written.find("[combos]\r\n1=d,,dr\r\n2=u\r\n\r\n[all]"), std::string::npos) << written;
-    EXPECT_TRUE(written.ends_with("coin=k6\r\nc3=k2F\r\n\r\n\r\n\r\n[player2]\r\nc3=k2F\r\n\r\n\r\n\r\n"))
+    EXPECT_NE(written.find("[combos]\r\n1=d,,dr\r\n2=u\r\n\r\n[all]"), std::string::npos)
+        << written;
+    EXPECT_TRUE(
+        written.ends_with("coin=k6\r\nc3=k2F\r\n\r\n\r\n\r\n[player2]\r\nc3=k2F\r\n\r\n\r\n\r\n"))
         << written;
 }
 

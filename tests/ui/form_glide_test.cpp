@@ -1,8 +1,7 @@
-#include "ui/form_glide.h"
-
 #include "common/clock.h"
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
+#include "ui/form_glide.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,19 +93,19 @@ TEST(FormGlide, OpensWithTheStartValuesAndAcceptWritesTheDefaultFile)
     open.click("Command1");
     EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(open.dialog.isVisible());
-    EXPECT_EQ(folder.read(kFile), std::string(kHeader) +
-                                      "Resolution\t\t= 12\r\n"
-                                      "Filtering\t\t= 2\r\n"
-                                      "ShowFPS\t\t\t= 1\r\n"
-                                      "FrameLimitation\t\t= 1\r\n"
-                                      "FrameSkipping\t\t= 0\r\n"
-                                      "FramerateDetection\t= 1\r\n"
-                                      "FramerateManual\t\t= 100\r\n"
-                                      "Key_Filtering\t\t= 0x0\r\n"
-                                      "Key_ShowFPS\t\t= 0x0\r\n"
-                                      "Key_FrameLimitation\t= 0x0\r\n"
-                                      "Key_FrameSkipping\t= 0x0\r\n"
-                                      "Key_FramerateDetection\t= 0x0\r\n");
+    EXPECT_EQ(folder.read(kFile), std::string(kHeader)
+                                      + "Resolution\t\t= 12\r\n"
+                                        "Filtering\t\t= 2\r\n"
+                                        "ShowFPS\t\t\t= 1\r\n"
+                                        "FrameLimitation\t\t= 1\r\n"
+                                        "FrameSkipping\t\t= 0\r\n"
+                                        "FramerateDetection\t= 1\r\n"
+                                        "FramerateManual\t\t= 100\r\n"
+                                        "Key_Filtering\t\t= 0x0\r\n"
+                                        "Key_ShowFPS\t\t= 0x0\r\n"
+                                        "Key_FrameLimitation\t= 0x0\r\n"
+                                        "Key_FrameSkipping\t= 0x0\r\n"
+                                        "Key_FramerateDetection\t= 0x0\r\n");
 }
 
 TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
@@ -143,18 +142,18 @@ TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
     open.pressOnList("cmbKey_3", Qt::Key_Down);  // frame skipping: "BackSpace "
     open.click("Command1");
 
-    const std::string expected = std::string(kHeader) +
-                                 "Resolution\t\t= 4\r\n"
-                                 "ShowFPS\t\t\t= 1\r\n"
-                                 "FrameLimitation\t\t= 1\r\n"
-                                 "FrameSkipping\t\t= 0\r\n"
-                                 "FramerateDetection\t= 1\r\n"
-                                 "FramerateManual\t\t= 75\r\n"
-                                 "Key_Filtering\t\t= 0x7A\r\n"
-                                 "Key_ShowFPS\t\t= 0x0\r\n"
-                                 "Key_FrameLimitation\t= 0x0\r\n"
-                                 "Key_FrameSkipping\t= 0x8\r\n"
-                                 "Key_FramerateDetection\t= 0x0\r\n";
+    const std::string expected = std::string(kHeader)
+                                 + "Resolution\t\t= 4\r\n"
+                                   "ShowFPS\t\t\t= 1\r\n"
+                                   "FrameLimitation\t\t= 1\r\n"
+                                   "FrameSkipping\t\t= 0\r\n"
+                                   "FramerateDetection\t= 1\r\n"
+                                   "FramerateManual\t\t= 75\r\n"
+                                   "Key_Filtering\t\t= 0x7A\r\n"
+                                   "Key_ShowFPS\t\t= 0x0\r\n"
+                                   "Key_FrameLimitation\t= 0x0\r\n"
+                                   "Key_FrameSkipping\t= 0x8\r\n"
+                                   "Key_FramerateDetection\t= 0x0\r\n";
     EXPECT_EQ(folder.read(kFile), expected);
     EXPECT_EQ(folder.read(kCopy), expected);
 }

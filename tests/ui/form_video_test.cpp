@@ -1,8 +1,7 @@
-#include "ui/form_video.h"
-
 #include "common/clock.h"
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
+#include "ui/form_video.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,23 +70,26 @@ TEST(FormVideo, EveryControlHasItsNameAndCaption)
     EXPECT_EQ(open.dialog.windowTitle(), QStringLiteral("Texture Filtering"));
     EXPECT_TRUE(open.dialog.isModal());
 
-    const char* const checks[] = {
-        "Auto frame rate", "Display FPS",      "Full Screen",     "Dithering",
-        "Frame skip",      "Frame limit",      "Window Size:",    "Scan Lines:",
-        "Frame Rate:",     "Texture quality:", "Texture Caching", "Texture Filtering",
-        "Enable Renderer Keys"};
+    const char* const checks[] = {"Auto frame rate",     "Display FPS",     "Full Screen",
+                                  "Dithering",           "Frame skip",      "Frame limit",
+                                  "Window Size:",        "Scan Lines:",     "Frame Rate:",
+                                  "Texture quality:",    "Texture Caching", "Texture Filtering",
+                                  "Enable Renderer Keys"};
     for (int index = 0; index < 13; ++index)
         EXPECT_EQ(open.check(index)->text(), QLatin1String(checks[index])) << index;
 
     const std::pair<const char*, const char*> labels[] = {
-        {"Label1_2", "Width"},  {"Label1_3", "Height"},       {"Label2", "Preset:"},
-        {"Label3", "Desktop Color Depth:"}, {"Label4", "Turn Display:"}, {"Label5", "Blending:"}};
+        {"Label1_2", "Width"},       {"Label1_3", "Height"},
+        {"Label2", "Preset:"},       {"Label3", "Desktop Color Depth:"},
+        {"Label4", "Turn Display:"}, {"Label5", "Blending:"}};
     for (const auto& [name, caption] : labels)
         EXPECT_EQ(open.find<QLabel>(QLatin1String(name))->text(), QLatin1String(caption));
 
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Option1_0", "16"}, {"Option1_1", "32"}, {"Command3", "Reset to Default"},
-        {"Command1", "Accept"}, {"Command2", "Cancel"}};
+    const std::pair<const char*, const char*> buttons[] = {{"Option1_0", "16"},
+                                                           {"Option1_1", "32"},
+                                                           {"Command3", "Reset to Default"},
+                                                           {"Command1", "Accept"},
+                                                           {"Command2", "Cancel"}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(open.button(name)->text(), QLatin1String(caption));
     EXPECT_TRUE(open.button("Command1")->isDefault());
@@ -143,13 +145,13 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
     folder.makeFolder("cfg");
     {
         OpenDialog open(folder, true);
-        open.pressOnList("Combo1", Qt::Key_End);       // "1280 x 1024"
+        open.pressOnList("Combo1", Qt::Key_End);        // "1280 x 1024"
         open.pressOnList("cmbScanLines", Qt::Key_End);  // "bright"
         open.pressOnList("cmbBlending", Qt::Key_Down);
-        open.clickBox(2);                               // full screen on
-        open.clickBox(12);                              // renderer keys off
-        open.clickBox(11);                              // texture filtering mark off
-        open.typeInto(0, "75");                         // typed without its mark: not written
+        open.clickBox(2);        // full screen on
+        open.clickBox(12);       // renderer keys off
+        open.clickBox(11);       // texture filtering mark off
+        open.typeInto(0, "75");  // typed without its mark: not written
         open.click("Option1_0");
         EXPECT_EQ(open.text(2)->text(), QStringLiteral("1280"));
         EXPECT_EQ(open.text(3)->text(), QStringLiteral("1024"));
@@ -158,7 +160,8 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
         EXPECT_FALSE(open.dialog.isVisible());
         EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     }
-    const std::string expected = std::string(kComment)
+    const std::string expected =
+        std::string(kComment)
         + "XSize = 1280\r\nYSize = 1024\r\nFullScreen = 1\r\nColorDepth = 16\r\nScanLines = 2\r\n"
           "Blending = 1\r\nDithering = 0\r\nShowFPS = 1\r\nFrameLimitation = 1\r\n"
           "FrameSkipping = 0\r\nFramerateDetection = 1\r\nTextureCaching = 0\r\n"

@@ -34,13 +34,16 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"core", [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
+    {"core",
+     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormConfig>(context, "0.5", settings, fixedClock());
      }},
-    {"renderer", [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+    {"renderer",
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormVideo>(context, fixedClock());
      }},
-    {"glide", [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+    {"glide",
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormGlide>(context, fixedClock());
      }},
 };

@@ -38,19 +38,24 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"core 0.5", [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
+    {"core 0.5",
+     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormConfig>(context, "0.5", settings, fixedClock());
      }},
-    {"core 1.02", [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
+    {"core 1.02",
+     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormConfig>(context, "1.02", settings, fixedClock());
      }},
-    {"renderer", [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+    {"renderer",
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormVideo>(context, fixedClock());
      }},
-    {"glide", [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+    {"glide",
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormGlide>(context, fixedClock());
      }},
-    {"controller", [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+    {"controller",
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<FormController>(context, QIcon());
      }},
 };
@@ -103,8 +108,8 @@ TEST(TabOrder, FollowsTheScreenRowByRow)
             ASSERT_FALSE(visited.contains(now)) << nameOf(now) << " visited twice before the first";
             const QRect previous = placeIn(*dialog, visited.last());
             const QRect next = placeIn(*dialog, now);
-            const bool sameRow = next.center().y() <= previous.bottom()
-                                 && next.center().y() >= previous.top();
+            const bool sameRow =
+                next.center().y() <= previous.bottom() && next.center().y() >= previous.top();
             EXPECT_TRUE(sameRow ? next.left() > previous.left() : next.top() > previous.top())
                 << nameOf(visited.last()) << " is followed by " << nameOf(now);
             visited.append(now);

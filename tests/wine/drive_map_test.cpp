@@ -1,6 +1,5 @@
-#include "wine/drive_map.h"
-
 #include "temp_folder.h"
+#include "wine/drive_map.h"
 
 #include <gtest/gtest.h>
 

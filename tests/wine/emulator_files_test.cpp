@@ -2,9 +2,8 @@
 // folder of kolv.cfg and the output line of controller.cfg are Windows paths.
 #include "config/controller_settings.h"
 #include "config/core_settings_file.h"
-#include "wine/windows_batch.h"
-
 #include "temp_folder.h"
+#include "wine/windows_batch.h"
 
 #include <gtest/gtest.h>
 

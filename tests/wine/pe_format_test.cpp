@@ -1,6 +1,5 @@
-#include "wine/pe_format.h"
-
 #include "temp_folder.h"
+#include "wine/pe_format.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +41,19 @@ TEST(PeMachine, FromTheHeader)
         {"truncated before the offset", peBytes(0x80, 0x14C, 0x3E), PeMachine::NotPe},
         {"offset out of range", peBytes(0xFFFFFFF0, 0x14C, 0x200), PeMachine::NotPe},
         {"offset beyond the end", peBytes(0x1000, 0x14C, 0x200), PeMachine::NotPe},
-        {"NE header", [] {
+        {"NE header",
+         [] {
              auto b = peBytes(0x80, 0x14C, 0x200);
              b[0x81] = 'E';
              b[0x80] = 'N';
              return b;
-         }(), PeMachine::NotPe},
-        {"ELF", std::string("\x7F" "ELF\x02\x01\x01", 7) + std::string(0x80, '\0'),
+         }(),
+         PeMachine::NotPe},
+        {"ELF",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01",
+                     7)
+             + std::string(0x80, '\0'),
          PeMachine::NotPe},
         {"shell script", "#!/bin/sh\nexec kolv \"$@\"\n", PeMachine::NotPe},
         {"empty", "", PeMachine::NotPe},

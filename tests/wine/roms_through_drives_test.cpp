@@ -4,9 +4,8 @@
 #include "catalogue/fill_game_list.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
-#include "wine/drive_map.h"
-
 #include "temp_folder.h"
+#include "wine/drive_map.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "wine/windows_batch.h"
-
 #include "temp_folder.h"
+#include "wine/windows_batch.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +62,8 @@ TEST(WindowsBatch, AGameNumberAloneWhenNoFileIsNamed)
     Fixture fixture("EMU");
     fixture.plan.coreFile.reset();
     fixture.plan.rendererFile.reset();
-    const WindowsBatch batch = windowsBatch(fixture.plan, DriveMap(fixture.folder / "prefix"), 1252);
+    const WindowsBatch batch =
+        windowsBatch(fixture.plan, DriveMap(fixture.folder / "prefix"), 1252);
     EXPECT_EQ(batch.bytes, "\"C:\\EMU\\Kolv.exe\" 12 >output.txt\r\n");
 }
 
@@ -74,16 +74,20 @@ TEST(WindowsBatch, ANameWithoutAWindowsFormGivesAnErrorLineNamingIt)
         int codePage;
         std::string why;
     } cases[] = {
-        {"\xD0\x98gra", 1252, "the name '\xD0\x98gra' cannot be written in the emulator's code page 1252"},
-        {"caf\xC3\xA9", 1251, "the name 'caf\xC3\xA9' cannot be written in the emulator's code page 1251"},
+        {"\xD0\x98gra", 1252,
+         "the name '\xD0\x98gra' cannot be written in the emulator's code page 1252"},
+        {"caf\xC3\xA9", 1251,
+         "the name 'caf\xC3\xA9' cannot be written in the emulator's code page 1251"},
         {"what?", 1252, "the name 'what?' holds a character that Windows names cannot hold"},
         {"a:b", 1252, "the name 'a:b' holds a character that Windows names cannot hold"},
-        {"back\\slash", 1252, "the name 'back\\slash' holds a character that Windows names cannot hold"},
+        {"back\\slash", 1252,
+         "the name 'back\\slash' holds a character that Windows names cannot hold"},
         {"caf\xE9", 1252, "the name 'caf\xE9' cannot be written in the emulator's code page 1252"},
     };
     for (const auto& c : cases) {
         const Fixture fixture(c.name);
-        const WindowsBatch batch = windowsBatch(fixture.plan, DriveMap(fixture.folder / "prefix"), c.codePage);
+        const WindowsBatch batch =
+            windowsBatch(fixture.plan, DriveMap(fixture.folder / "prefix"), c.codePage);
         EXPECT_EQ(batch.bytes, "") << c.name;
         EXPECT_EQ(batch.error, "ERROR: cannot give '" + fixture.plan.exePath
                                    + "' to the emulator: " + c.why + "\r\n")

@@ -14,8 +14,8 @@ struct Cursor {
 
 // The value of an option given as "--name=VALUE" or as "--name VALUE"; nothing when the
 // argument is not that option. A missing value sets problem.
-std::optional<std::string> optionValue(
-    Cursor& cursor, std::string_view argument, std::string_view name, std::string& problem)
+std::optional<std::string> optionValue(Cursor& cursor, std::string_view argument,
+                                       std::string_view name, std::string& problem)
 {
     if (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')
         return std::string(argument.substr(name.size() + 1));

@@ -7,8 +7,8 @@
 
 namespace kolv::demo {
 
-inline constexpr const char* kUsage
-    = "usage: kolv-demo FOLDER [--version 0.5|0.9|1.0|1.01|1.02] [--standin PATH] [--wine]\n";
+inline constexpr const char* kUsage =
+    "usage: kolv-demo FOLDER [--version 0.5|0.9|1.0|1.01|1.02] [--standin PATH] [--wine]\n";
 
 struct DemoArguments {
     std::string folder;

@@ -39,15 +39,16 @@ bool setModified(const std::string& path, std::tm moment)
     if (seconds == static_cast<std::time_t>(-1))
         return false;
     std::error_code error;
-    fs::last_write_time(path,
-        std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)), error);
+    fs::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)),
+        error);
     return !error;
 }
 
 class FolderMaker {
 public:
     explicit FolderMaker(const DemoRequest& request)
-          : m_request(request), m_root(withTrailingSlash(request.folder))
+        : m_request(request), m_root(withTrailingSlash(request.folder))
     {
     }
 
@@ -114,8 +115,9 @@ private:
             return true;
         const std::string temporary = m_root + std::string(kStripTemporary);
         removeFile(temporary);
-        const int status = QProcess::execute(QStringLiteral("strip"),
-            {QStringLiteral("-o"), local8(temporary), local8(m_request.standin)});
+        const int status =
+            QProcess::execute(QStringLiteral("strip"),
+                              {QStringLiteral("-o"), local8(temporary), local8(m_request.standin)});
         bytes = ReadWholeFile(temporary);
         removeFile(temporary);
         if (status != 0 || bytes.empty())
@@ -143,8 +145,8 @@ private:
             return false;
         std::error_code error;
         fs::permissions(m_root + name,
-            fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-            fs::perm_options::add, error);
+                        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add, error);
         if (error)
             return fail("cannot make " + m_root + name + " executable");
         if (const auto moment = emulatorModified(m_request.version);
@@ -158,8 +160,8 @@ private:
     bool makePlugins()
     {
         for (const PluginFile& plugin : pluginFiles()) {
-            const std::string_view identity
-                = plugin.name == files::Renderer ? files::D3dPlugin : plugin.name;
+            const std::string_view identity =
+                plugin.name == files::Renderer ? files::D3dPlugin : plugin.name;
             if (!writeFile(std::string(plugin.name), pluginBytes(identity, plugin.length)))
                 return false;
             note(std::string(plugin.name) + ": " + std::to_string(plugin.length) + " bytes");
@@ -179,12 +181,12 @@ private:
 
     bool makeShot(const std::string& relative, const std::string& name, int index, int count)
     {
-        const QByteArray jpeg
-            = jpegBytes(drawScreenshot(QString::fromStdString(name), index, count));
+        const QByteArray jpeg =
+            jpegBytes(drawScreenshot(QString::fromStdString(name), index, count));
         if (jpeg.isEmpty())
             return fail("cannot encode a JPEG picture (is Qt's JPEG plug-in installed?)");
-        return writeFile(
-            relative, std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
+        return writeFile(relative,
+                         std::string_view(jpeg.constData(), static_cast<std::size_t>(jpeg.size())));
     }
 
     bool makeShots(const DemoShots& shots)
@@ -196,7 +198,7 @@ private:
             return false;
         for (int index = 1; index <= shots.pictures; ++index) {
             if (!makeShot(folder + shots.name + "-" + std::to_string(index) + ".jpg", shots.name,
-                    index, shots.pictures))
+                          index, shots.pictures))
                 return false;
         }
         return true;

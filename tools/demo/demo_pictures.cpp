@@ -40,13 +40,13 @@ QImage drawScreenshot(const QString& name, int index, int count)
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(
-        picture.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignBottom, name);
+    painter.drawText(picture.rect().adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignBottom,
+                     name);
     if (count > 1) {
         font.setPixelSize(18);
         painter.setFont(font);
         painter.drawText(picture.rect().adjusted(12, 12, -12, -12), Qt::AlignRight | Qt::AlignTop,
-            QStringLiteral("%1 / %2").arg(index).arg(count));
+                         QStringLiteral("%1 / %2").arg(index).arg(count));
     }
     return picture;
 }

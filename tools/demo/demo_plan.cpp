@@ -9,8 +9,8 @@
 namespace kolv::demo {
 namespace {
 
-constexpr std::array<std::string_view, 5> kVersions
-    = {versions::V05, versions::V09, versions::V10, versions::V101, versions::V102};
+constexpr std::array<std::string_view, 5> kVersions = {versions::V05, versions::V09, versions::V10,
+                                                       versions::V101, versions::V102};
 
 // A length that is neither the OpenGL nor a Glide length.
 constexpr std::uintmax_t kD3dPluginLength = 180224;
@@ -42,8 +42,13 @@ DemoGames earlyGames(std::string_view version)
 {
     return {
         {"SFEXJ", "KIKAIOH", "souledge", "tekken", "sr2", "TGM", "demoxtra"},
-        {{"SFEXJ", 3}, {"KIKAIOH", 1}, {"souledge", 1}, {"souledgc", 1}, {"tekken", 3}, {"TGMJ", 1},
-            {"demoxtra", 1}},
+        {{"SFEXJ", 3},
+         {"KIKAIOH", 1},
+         {"souledge", 1},
+         {"souledgc", 1},
+         {"tekken", 3},
+         {"TGMJ", 1},
+         {"demoxtra", 1}},
         gameListText(version, "Street Fighter EX (gamelist copy)|SFEXJ"),
     };
 }
@@ -53,8 +58,13 @@ DemoGames laterGames(std::string_view version)
 {
     return {
         {"starglad", "sfex", "kikaioh", "souledge", "tekken", "strider2", "mrdrillr", "demoxtra"},
-        {{"starglad", 1}, {"sfex", 3}, {"kikaioh", 1}, {"souledge", 1}, {"tekken", 3},
-            {"hvnsgate", 1}, {"demoxtra", 1}},
+        {{"starglad", 1},
+         {"sfex", 3},
+         {"kikaioh", 1},
+         {"souledge", 1},
+         {"tekken", 3},
+         {"hvnsgate", 1},
+         {"demoxtra", 1}},
         gameListText(version, "Star Gladiator (gamelist copy)|starglad"),
     };
 }
@@ -74,8 +84,8 @@ std::uintmax_t emulatorLength(std::string_view version, std::uintmax_t standinLe
         return kLengthV102;
     if (version == versions::V10 || version == versions::V101)
         return kLengthV10x;
-    const bool taken = standinLength == kLengthV05 || standinLength == kLengthV102
-                       || standinLength == kLengthV10x;
+    const bool taken =
+        standinLength == kLengthV05 || standinLength == kLengthV102 || standinLength == kLengthV10x;
     return taken ? standinLength + 1 : standinLength;
 }
 

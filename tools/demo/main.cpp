@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     QGuiApplication app(qtArgc, qtArgv);
 
     const DemoArguments& arguments = *parsed.arguments;
-    const std::string standin = arguments.standin.value_or(
-        QCoreApplication::applicationDirPath().toStdString()
-        + (arguments.wine ? "/kolv-standin-win.exe" : "/kolv-standin"));
+    const std::string standin =
+        arguments.standin.value_or(QCoreApplication::applicationDirPath().toStdString()
+                                   + (arguments.wine ? "/kolv-standin-win.exe" : "/kolv-standin"));
     const DemoOutcome outcome = makeDemoFolder({arguments.folder, arguments.version, standin});
     for (const std::string& line : outcome.lines)
         std::printf("%s\n", line.c_str());
@@ -36,6 +36,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("Demo emulator folder for version %s ready in %s\n", arguments.version.c_str(),
-        arguments.folder.c_str());
+                arguments.folder.c_str());
     return 0;
 }

@@ -33,8 +33,8 @@ void writeOut(std::string_view text)
 void flood(std::uint64_t bytes)
 {
     for (std::uint64_t done = 0; done < bytes;) {
-        const auto piece
-            = static_cast<std::size_t>(std::min<std::uint64_t>(kFloodPiece, bytes - done));
+        const auto piece =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kFloodPiece, bytes - done));
         writeOut(floodText(done, piece));
         done += piece;
     }
@@ -85,16 +85,16 @@ int showWindow(const char* argv0, const StandinRun& run, const StandinOptions& o
 
 int main(int argc, char** argv)
 {
-    const StandinOptions options
-        = readOptions([](const char* name) -> const char* { return std::getenv(name); });
+    const StandinOptions options =
+        readOptions([](const char* name) -> const char* { return std::getenv(name); });
     if (!options.warnings.empty())
         std::fputs(options.warnings.c_str(), stderr);
     if (options.argumentsFile)
         recordArguments(*options.argumentsFile, argc, argv);
     flood(options.floodBytes);
 
-    const StandinRun run = prepareRun(
-        parseArguments({argv + 1, argv + argc}), ownExecutable(argv[0]), &readConfigFile);
+    const StandinRun run = prepareRun(parseArguments({argv + 1, argv + argc}),
+                                      ownExecutable(argv[0]), &readConfigFile);
     writeOut(reportText(run));
     if (!run.starts)
         return 1;

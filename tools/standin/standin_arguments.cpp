@@ -13,7 +13,7 @@ bool isOption(std::string_view argument)
 
 // Puts the file of a "--option=PATH" argument into slot, or records why it cannot.
 void takeFile(std::string_view argument, std::string_view option, std::optional<std::string>& slot,
-    std::vector<std::string>& problems)
+              std::vector<std::string>& problems)
 {
     const std::string_view path = withoutQuotes(argument.substr(option.size()));
     if (path.empty()) {

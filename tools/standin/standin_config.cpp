@@ -15,9 +15,9 @@ constexpr int kLargestSide = 8192;
 
 // Window sizes of the Glide renderer by the position its file stores.
 constexpr std::array<WindowSize, 24> kGlideResolutions = {{
-    {320, 200}, {320, 240}, {400, 256}, {512, 384}, {640, 200}, {640, 350},
-    {640, 400}, {640, 480}, {800, 600}, {960, 720}, {856, 480}, {512, 256},
-    {1024, 768}, {1280, 1024}, {1600, 1200}, {400, 300}, {1152, 864}, {1280, 960},
+    {320, 200},   {320, 240},   {400, 256},   {512, 384},   {640, 200},   {640, 350},
+    {640, 400},   {640, 480},   {800, 600},   {960, 720},   {856, 480},   {512, 256},
+    {1024, 768},  {1280, 1024}, {1600, 1200}, {400, 300},   {1152, 864},  {1280, 960},
     {1600, 1024}, {1792, 1344}, {1856, 1392}, {1920, 1440}, {2048, 1536}, {2048, 2048},
 }};
 
@@ -60,7 +60,7 @@ std::vector<Setting> readSettings(std::string_view text)
             continue;
         Setting setting{toLowerAscii(key), std::string(trimBlanksAndTabs(line.substr(equals + 1)))};
         const auto known = std::find_if(settings.begin(), settings.end(),
-            [&](const Setting& s) { return s.key == setting.key; });
+                                        [&](const Setting& s) { return s.key == setting.key; });
         if (known == settings.end())
             settings.push_back(std::move(setting));
         else
@@ -71,8 +71,8 @@ std::vector<Setting> readSettings(std::string_view text)
 
 const std::string* findSetting(const std::vector<Setting>& settings, std::string_view key)
 {
-    const auto found = std::find_if(
-        settings.begin(), settings.end(), [&](const Setting& s) { return s.key == key; });
+    const auto found = std::find_if(settings.begin(), settings.end(),
+                                    [&](const Setting& s) { return s.key == key; });
     return found == settings.end() ? nullptr : &found->value;
 }
 

@@ -6,12 +6,12 @@
 namespace kolv::standin {
 namespace {
 
-constexpr std::string_view kFillerLine
-    = "filler ........................................................\n";
+constexpr std::string_view kFillerLine =
+    "filler ........................................................\n";
 static_assert(kFillerLine.size() == 64);
 
-std::optional<std::uint64_t> readCount(
-    const EnvironmentLookup& lookup, std::string_view name, std::string& warnings)
+std::optional<std::uint64_t> readCount(const EnvironmentLookup& lookup, std::string_view name,
+                                       std::string& warnings)
 {
     const char* text = lookup(std::string(name).c_str());
     if (!text)
@@ -45,7 +45,8 @@ StandinOptions readOptions(const EnvironmentLookup& lookup)
         if (*file)
             options.argumentsFile = file;
         else
-            options.warnings += std::string(kArgumentsFileVariable) + " ignored: it names no file\n";
+            options.warnings +=
+                std::string(kArgumentsFileVariable) + " ignored: it names no file\n";
     }
     return options;
 }

@@ -23,7 +23,8 @@ constexpr std::array<CatalogueSize, 5> kCatalogueSizes = {{
 }};
 
 std::optional<ConfigRead> readNamedFile(const std::optional<std::string>& path,
-    std::string_view what, const FileReader& read, std::vector<std::string>& errors)
+                                        std::string_view what, const FileReader& read,
+                                        std::vector<std::string>& errors)
 {
     if (!path)
         return std::nullopt;
@@ -61,8 +62,8 @@ int catalogueSize(std::string_view version)
     return 0;
 }
 
-StandinRun prepareRun(
-    const StandinArguments& arguments, ExecutableFacts executable, const FileReader& read)
+StandinRun prepareRun(const StandinArguments& arguments, ExecutableFacts executable,
+                      const FileReader& read)
 {
     StandinRun run;
     run.executable = std::move(executable);

@@ -45,8 +45,8 @@ using FileReader = std::function<std::optional<std::string>(const std::string& p
 
 // Decides the run. A missing, malformed or unlisted game number and an unusable argument stop
 // the emulator; an unreadable file is reported and its settings are left at their defaults.
-StandinRun prepareRun(
-    const StandinArguments& arguments, ExecutableFacts executable, const FileReader& read);
+StandinRun prepareRun(const StandinArguments& arguments, ExecutableFacts executable,
+                      const FileReader& read);
 
 // Reads a regular file whole (at most a few megabytes); nothing when it is absent, a folder
 // or cannot be opened.

@@ -46,9 +46,9 @@ int bounce(int frame, int speed, int span)
 }  // namespace
 
 StandinWindow::StandinWindow(const StandinRun& run, QWidget* parent)
-      : QWidget(parent)
-      , m_heading(QStringLiteral("Game %1").arg(run.game.value_or(0)))
-      , m_facts(factsOf(run))
+    : QWidget(parent),
+      m_heading(QStringLiteral("Game %1").arg(run.game.value_or(0))),
+      m_facts(factsOf(run))
 {
     setObjectName(QStringLiteral("standinWindow"));
     setWindowTitle(QString::fromStdString(emulatorWindowTitle()));

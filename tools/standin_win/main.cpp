@@ -31,12 +31,14 @@ void writeOut(std::string_view text)
 // Appends in one write, so that starts running side by side do not mix their records.
 void appendFile(const std::string& path, const std::string& bytes)
 {
-    const HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
-    const bool done = file != INVALID_HANDLE_VALUE
-                      && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-                      && written == bytes.size();
+    const bool done =
+        file != INVALID_HANDLE_VALUE
+        && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+        && written == bytes.size();
     if (file != INVALID_HANDLE_VALUE)
         CloseHandle(file);
     if (!done)
@@ -87,8 +89,8 @@ ExecutableFacts ownExecutable()
     ExecutableFacts facts;
     facts.path = std::string(buffer, length < sizeof buffer ? length : 0);
     facts.length = kolv::fileLength(facts.path);
-    facts.version
-        = kolv::versionFor(facts.length.value_or(0), kolv::modificationTimeLocal(facts.path));
+    facts.version =
+        kolv::versionFor(facts.length.value_or(0), kolv::modificationTimeLocal(facts.path));
     return facts;
 }
 
@@ -114,8 +116,8 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         SetTextColor(dc, RGB(0xE0, 0xE0, 0xE0));
         SetBkMode(dc, TRANSPARENT);
-        const auto* state
-            = reinterpret_cast<const WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        const auto* state =
+            reinterpret_cast<const WindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
         if (state)
             DrawTextA(dc, state->text.c_str(), static_cast<int>(state->text.size()), &client,
                       DT_LEFT | DT_TOP | DT_NOPREFIX);
@@ -144,15 +146,17 @@ int showWindow(const StandinRun& run, const StandinOptions& options)
     RECT frame{0, 0, run.window.width, run.window.height};
     AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
     WindowState state{reportText(run)};
-    const HWND window = CreateWindowA("KolvStandin", kolv::emulatorWindowTitle().c_str(),
-                                      WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                                      frame.right - frame.left, frame.bottom - frame.top,
-                                      nullptr, nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowA("KolvStandin", kolv::emulatorWindowTitle().c_str(), WS_OVERLAPPEDWINDOW,
+                      CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                      frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 1;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
     if (options.exitAfterMs)
-        SetTimer(window, 1, static_cast<UINT>(std::min<std::uint64_t>(*options.exitAfterMs, 0x7FFFFFFF)), nullptr);
+        SetTimer(window, 1,
+                 static_cast<UINT>(std::min<std::uint64_t>(*options.exitAfterMs, 0x7FFFFFFF)),
+                 nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     MSG message;
@@ -167,8 +171,8 @@ int showWindow(const StandinRun& run, const StandinOptions& options)
 
 int main(int argc, char** argv)
 {
-    const StandinOptions options
-        = readOptions([](const char* name) -> const char* { return std::getenv(name); });
+    const StandinOptions options =
+        readOptions([](const char* name) -> const char* { return std::getenv(name); });
     if (!options.warnings.empty())
         std::fputs(options.warnings.c_str(), stderr);
     if (const char* launchFile = std::getenv(std::string(kLaunchFileVariable).c_str()))
@@ -176,14 +180,14 @@ int main(int argc, char** argv)
     if (options.argumentsFile)
         appendFile(*options.argumentsFile, argumentsRecord({argv, argv + argc}));
     for (std::uint64_t done = 0; done < options.floodBytes;) {
-        const auto piece = static_cast<std::size_t>(
-            std::min<std::uint64_t>(64 * 1024, options.floodBytes - done));
+        const auto piece =
+            static_cast<std::size_t>(std::min<std::uint64_t>(64 * 1024, options.floodBytes - done));
         writeOut(floodText(done, piece));
         done += piece;
     }
 
-    const StandinRun run
-        = prepareRun(parseArguments({argv + 1, argv + argc}), ownExecutable(), &readFile);
+    const StandinRun run =
+        prepareRun(parseArguments({argv + 1, argv + argc}), ownExecutable(), &readFile);
     writeOut(reportText(run));
     if (!run.starts)
         return 1;
