@@ -1,8 +1,6 @@
 #include "platform/byte_spawn.h"
+#include "support/wait_for_file.h"
 #include "temp_folder.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-std::string waitForLine(const TempFolder& folder, const std::string& name)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-        const std::string text = folder.read(name);
-        if (!text.empty() && text.back() == '\n')
-            return text;
-        QThread::msleep(20);
-    }
-    return folder.read(name);
-}
 
 // A folder and game file whose names are Latin-1, not UTF-8: the program, its folder and its
 // arguments reach the system as these bytes, as KolvFE.bat holds them.
@@ -42,7 +27,7 @@ TEST(SpawnDetached, NamesThatAreNotUtf8ArriveAsTheSameBytes)
         spawnDetached({program, {"72", argument}, emu, emu + "output.txt"});
     ASSERT_TRUE(outcome.started) << outcome.error;
     EXPECT_TRUE(outcome.outputError.empty());
-    const std::string output = waitForLine(root, "Caf\xe9 emu/output.txt");
+    const std::string output = test::waitForLine(root, "Caf\xe9 emu/output.txt");
     const std::string folder = emu.substr(0, emu.size() - 1);
     EXPECT_EQ(output, folder + "\n[72]\n[" + argument + "]\n");
 }
@@ -59,7 +44,7 @@ TEST(SpawnDetached, SaysWhyItCannotStartOrCannotCollectTheOutput)
     EXPECT_TRUE(folderInTheWay.started);
     EXPECT_NE(folderInTheWay.outputError.find("cannot create the output file"), std::string::npos)
         << folderInTheWay.outputError;
-    EXPECT_EQ(waitForLine(emu, "started.txt"), "started\n");
+    EXPECT_EQ(test::waitForLine(emu, "started.txt"), "started\n");
     EXPECT_EQ(emu.read("output.txt/inside"), "keep");
 
     const SpawnOutcome missing = spawnDetached({emu / "absent.exe", {}, emu.path(), ""});

@@ -1,8 +1,6 @@
 #include "platform/emulator_process.h"
+#include "support/wait_for_file.h"
 #include "temp_folder.h"
-
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-std::string waitForContent(const TempFolder& folder, const std::string& name)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-        const std::string text = folder.read(name);
-        if (!text.empty() && text.back() == '\n')
-            return text;
-        QThread::msleep(20);
-    }
-    return folder.read(name);
-}
 
 LaunchPlan planFor(const TempFolder& emu)
 {
@@ -45,7 +30,7 @@ TEST(StartEmulator, ArgumentsArriveUnchangedAndOutputIsCollected)
     fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
     const auto outcome = startEmulator(planFor(emu), true);
     ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
-    const std::string output = waitForContent(emu, "output.txt");
+    const std::string output = test::waitForLine(emu, "output.txt");
     EXPECT_NE(output.find("[12]\n[--use-config-file=" + emu.path() + "my $(x) `y`.cfg]"),
               std::string::npos)
         << output;

@@ -1,64 +1,21 @@
 // Tab visits every settings dialog's controls in screen order: row by row from the top, each
 // row from the left, and back to the first control.
 
-#include "common/clock.h"
-#include "settings/settings_store.h"
 #include "support/dialog_driver.h"
+#include "support/settings_dialogs.h"
 #include "support/temp_folder.h"
-#include "ui/form_config.h"
-#include "ui/form_controller.h"
-#include "ui/form_glide.h"
-#include "ui/form_video.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace kolv::ui {
 namespace {
 
 using test::TempFolder;
-
-const FixedClock& fixedClock()
-{
-    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-    return clock;
-}
-
-struct DialogCase {
-    const char* name;
-    std::function<std::unique_ptr<QDialog>(const GameContext&, SettingsStore&)> open;
-};
-
-const DialogCase kDialogs[] = {
-    {"core 0.5",
-     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
-         return std::make_unique<FormConfig>(context, "0.5", settings, fixedClock());
-     }},
-    {"core 1.02",
-     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
-         return std::make_unique<FormConfig>(context, "1.02", settings, fixedClock());
-     }},
-    {"renderer",
-     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<FormVideo>(context, fixedClock());
-     }},
-    {"glide",
-     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<FormGlide>(context, fixedClock());
-     }},
-    {"controller",
-     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<FormController>(context, QIcon());
-     }},
-};
 
 QRect placeIn(const QWidget& window, const QWidget* control)
 {
@@ -72,7 +29,7 @@ std::string nameOf(const QWidget* control)
 
 TEST(TabOrder, FollowsTheScreenRowByRow)
 {
-    for (const DialogCase& dialogCase : kDialogs) {
+    for (const test::SettingsDialog& dialogCase : test::kSettingsDialogs) {
         SCOPED_TRACE(dialogCase.name);
         const TempFolder folder;
         MemorySettingsStore settings;

@@ -1,0 +1,55 @@
+#pragma once
+// The settings dialogs as one table, for the tests that hold for every one of them alike.
+
+#include "common/clock.h"
+#include "config/file_set.h"
+#include "settings/settings_store.h"
+#include "ui/form_config.h"
+#include "ui/form_controller.h"
+#include "ui/form_glide.h"
+#include "ui/form_video.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <functional>
+#include <memory>
+
+namespace kolv::test {
+
+inline const FixedClock& dialogClock()
+{
+    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
+    return clock;
+}
+
+struct SettingsDialog {
+    const char* name;
+    bool numberBoxes;  // it has number boxes ("Text1_N")
+    std::function<std::unique_ptr<QDialog>(const GameContext&, SettingsStore&)> open;
+};
+
+inline const SettingsDialog kSettingsDialogs[] = {
+    {"core 0.5", true,
+     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
+         return std::make_unique<ui::FormConfig>(context, "0.5", settings, dialogClock());
+     }},
+    {"core 1.02", true,
+     [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
+         return std::make_unique<ui::FormConfig>(context, "1.02", settings, dialogClock());
+     }},
+    {"renderer", true,
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+         return std::make_unique<ui::FormVideo>(context, dialogClock());
+     }},
+    {"glide", true,
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+         return std::make_unique<ui::FormGlide>(context, dialogClock());
+     }},
+    {"controller", false,
+     [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
+         return std::make_unique<ui::FormController>(context, QIcon());
+     }},
+};
+
+}  // namespace kolv::test
