@@ -48,7 +48,9 @@ inline const SettingsDialog kSettingsDialogs[] = {
      }},
     {"controller", false,
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<ui::FormController>(context, QIcon());
+         ui::FormControllerHooks hooks;
+         hooks.clock = &dialogClock();
+         return std::make_unique<ui::FormController>(context, QIcon(), nullptr, std::move(hooks));
      }},
 };
 
