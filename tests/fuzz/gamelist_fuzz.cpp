@@ -7,6 +7,7 @@
 #include "catalogue/game_entry.h"
 #include "catalogue/text_lines.h"
 #include "common/case_insensitive.h"
+#include "common/files.h"
 #include "common/text.h"
 #include "fuzz_support.h"
 #include "settings/settings_keys.h"
@@ -91,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // folder, as joining the folder and the name makes it.
     const std::string roms = scratch.folder.path() + "roms/";
     const ArchiveTest present = [&roms](std::string_view name) {
-        return FileExistsIgnoringCase(roms + std::string(name));
+        const auto found = findPathIgnoringCase(roms + std::string(name));
+        return found && FileExists(*found);
     };
     std::vector<std::string> expected;
     for (int n = 1; n <= gameList.lastSlot(); ++n) {
