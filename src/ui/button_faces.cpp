@@ -37,8 +37,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* button = static_cast<QAbstractButton*>(watched);
-        if (event->type() != QEvent::Paint || !button->isChecked())
+        // Only a paint event is looked at: others come also while the button is destroyed.
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr || !button->isChecked())
             return false;
         QStyleOptionButton option;
         option.initFrom(button);
