@@ -142,7 +142,9 @@ void limitOpenedList(QComboBox* list, int height)
 {
     // Some styles open the list over the whole screen and ignore the row limit; the list
     // drops down below the box instead, where the limit holds.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    const QString dropDown = QStringLiteral("QComboBox { combobox-popup: 0; }");
+    if (list->styleSheet() != dropDown)
+        list->setStyleSheet(dropDown);
     const int rowHeight = std::max(1, list->view()->sizeHintForRow(0));
     list->setMaxVisibleItems(std::max(1, height / rowHeight));
 }
