@@ -54,10 +54,12 @@ now_ms() {
     date +%s%3N
 }
 
-# Runs a command every 50 ms until it succeeds; fails after limit_ms.
+# Runs a command every 50 ms until it succeeds; fails after limit_ms, three times that in a
+# sanitizer build, whose programs run several times slower.
 wait_until() {
     local limit_ms=$1 what=$2
     shift 2
+    [[ -z "${KOLVFE_E2E_SANITIZED:-}" ]] || limit_ms=$((limit_ms * 3))
     local deadline=$(($(now_ms) + limit_ms))
     until "$@"; do
         (($(now_ms) < deadline)) || fail "no $what within $limit_ms ms"
