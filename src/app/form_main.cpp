@@ -170,9 +170,10 @@ void FormMain::FillGameList()
 void FormMain::updateListAvailability()
 {
     // After a rebuild the list and Play follow the new list, as at start-up.
-    const bool hasGames = m_cmbGames->count() > 0;
-    m_cmbGames->setEnabled(hasGames);
-    m_play->setEnabled(hasGames && m_emulatorPresent);
+    const ListAvailability offered =
+        listAvailability(static_cast<std::size_t>(m_cmbGames->count()), m_emulatorPresent);
+    m_cmbGames->setEnabled(offered.listEnabled);
+    m_play->setEnabled(offered.playEnabled);
 }
 
 // ---- Selection and slideshow --------------------------------------------------------------

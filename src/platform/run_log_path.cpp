@@ -6,7 +6,7 @@ namespace kolv {
 
 std::string runLogPath()
 {
-    // The base directory specification ignores a relative folder in the variable.
+    // A relative folder in XDG_STATE_HOME is ignored, as desktops do, for the default one.
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && state[0] == '/')
         return std::string(state) + "/KolvFE/kolvfe.log";

@@ -5,6 +5,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

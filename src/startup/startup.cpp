@@ -31,8 +31,9 @@ void fillGames(StartupState& state, SettingsStore& settings, const StartupHooks&
     if (hooks.fillGameList)
         state.games = hooks.fillGameList(state.appPath, state.kolvVer);
     if (state.games.empty()) {
-        state.gameListEnabled = false;
-        state.playEnabled = false;
+        const ListAvailability offered = listAvailability(0, !state.missingEmulatorMessage);
+        state.gameListEnabled = offered.listEnabled;
+        state.playEnabled = offered.playEnabled;
         state.selectedGame = -1;
         return;
     }
@@ -80,6 +81,11 @@ std::string resolveAppPath(const SettingsStore& settings, const std::string& own
     const std::string stored = settings.read(std::string(keys::AppPath.section),
                                              std::string(keys::AppPath.key), ownFolder);
     return withTrailingSlash(absoluteFolder(stored));
+}
+
+ListAvailability listAvailability(std::size_t gameCount, bool emulatorPresent)
+{
+    return {gameCount > 0, gameCount > 0 && emulatorPresent};
 }
 
 int restoredGamePosition(std::string_view storedText, std::size_t gameCount)

@@ -57,6 +57,14 @@ struct StartupState {
 // relative folder is made absolute from the current folder.
 std::string resolveAppPath(const SettingsStore& settings, const std::string& ownFolder);
 
+// What the game list and Play offer: an empty list disables both, and Play also needs the
+// emulator.
+struct ListAvailability {
+    bool listEnabled = true;
+    bool playEnabled = true;
+};
+ListAvailability listAvailability(std::size_t gameCount, bool emulatorPresent);
+
 // The position selected after the list was filled (first entry selected): the stored
 // position when it is inside the list, else the first entry; -1 only for an empty list.
 int restoredGamePosition(std::string_view storedText, std::size_t gameCount);
