@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,10 @@ namespace {
 // The face is aimed well past the 3:1 that tells states apart, as the style shades it.
 constexpr double kPressedContrast = 4.5;
 
-// Paints a checked button with the pressed face. The palette is made once and only lent to the
-// style while painting, so the button's own palette never changes and the style's drawing
-// caches, which are keyed by palette, stay as they are.
+// Paints a checked button with the pressed face. The panel is drawn here rather than by the
+// style: styles keep their drawn panels in a pixmap cache keyed by the palette, so a palette of
+// our own per button would leave new entries behind for every dialog opened. The caption is
+// still the style's, which draws it without a cache.
 class PressedFace : public QObject {
 public:
     explicit PressedFace(QAbstractButton* button) : QObject(button), m_pressed(button->palette())
@@ -28,9 +30,13 @@ public:
         const QColor text = contrastRatio(face, Qt::white) >= contrastRatio(face, Qt::black)
                                 ? QColor(Qt::white)
                                 : QColor(Qt::black);
-        for (const auto role : {QPalette::Button, QPalette::Window, QPalette::Light,
-                                QPalette::Midlight, QPalette::Base})
+        for (const auto role : {QPalette::Button, QPalette::Window, QPalette::Base})
             m_pressed.setColor(role, face);
+        // The sunken edge: shadow above and to the left, light below and to the right.
+        m_pressed.setColor(QPalette::Shadow, face.darker(250));
+        m_pressed.setColor(QPalette::Dark, face.darker(160));
+        m_pressed.setColor(QPalette::Midlight, face.lighter(120));
+        m_pressed.setColor(QPalette::Light, face.lighter(150));
         m_pressed.setColor(QPalette::ButtonText, text);
     }
 
@@ -43,16 +49,35 @@ protected:
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (button == nullptr || !button->isChecked())
             return false;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.palette = m_pressed;
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        option.state |= QStyle::State_On | QStyle::State_Sunken;
-        QStylePainter painter(button);
-        painter.drawControl(QStyle::CE_PushButton, option);
+        paintPressed(*button);
         return true;
+    }
+
+private:
+    void paintPressed(QAbstractButton& button) const
+    {
+        QStylePainter painter(&button);
+        const QBrush face = m_pressed.brush(QPalette::Button);
+        qDrawWinPanel(&painter, button.rect(), m_pressed, true, &face);
+
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.palette = m_pressed;
+        option.text = button.text();
+        option.icon = button.icon();
+        option.iconSize = button.iconSize();
+        option.state |= QStyle::State_On | QStyle::State_Sunken;
+        option.rect =
+            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+        if (button.hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(&button);
+            focus.palette = m_pressed;
+            focus.rect =
+                button.style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, &button);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 
 private:
@@ -90,7 +115,6 @@ QColor pressedFace(const QColor& released, const QColor& highlight)
 
 void showPressedWhenOn(QAbstractButton* button)
 {
-
     button->installEventFilter(new PressedFace(button));
 }
 

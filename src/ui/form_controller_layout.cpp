@@ -3,6 +3,7 @@
 
 #include "input/layouts.h"
 #include "qt_text/qt_text.h"
+#include "ui/button_faces.h"
 #include "ui/form_controller.h"
 #include "ui/twips.h"
 
@@ -154,6 +155,7 @@ void FormController::buildKeyRows()
             button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
                    twipsRect(4500 + i * 1040, 30, 1000, kSelectorHeight));
         option->setCheckable(true);
+        showPressedWhenOn(option);
         m_playerGroup->addButton(option, i);
         m_players[static_cast<std::size_t>(i)] = option;
     }
@@ -189,6 +191,7 @@ void FormController::buildButtonRows()
         toggle->setCheckable(true);
         toggle->setFont(arial(6));
         colour(toggle, kToggleColour);
+        showPressedWhenOn(toggle);
         m_autoFire[static_cast<std::size_t>(b)] = toggle;
         auto* caption =
             label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],

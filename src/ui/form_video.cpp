@@ -2,6 +2,7 @@
 
 #include "config/renderer_settings_file.h"
 #include "qt_text/qt_text.h"
+#include "ui/button_faces.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
 
@@ -117,6 +118,7 @@ void FormVideo::buildControls()
         button->setCheckable(true);
         button->setAutoDefault(false);  // Enter stays with Accept
         button->setFont(small);
+        showPressedWhenOn(button);
         m_depthGroup->addButton(button);
         m_depth[index] = button;
     }

@@ -1,6 +1,9 @@
 // Buttons that stand for a switch or an option look pressed while they are on: a face that
 // stands out from the released one by at least 3:1, whoever checked them.
 
+#include "support/dialog_driver.h"
+#include "support/settings_dialogs.h"
+#include "support/temp_folder.h"
 #include "ui/button_faces.h"
 
 #include <QApplication>
@@ -31,11 +34,12 @@ TEST(ButtonFaces, ThePressedFaceStandsOutFromAnyReleasedFace)
     EXPECT_DOUBLE_EQ(contrastRatio(Qt::red, Qt::red), 1.0);
 }
 
-// The colour of the button's face as painted, beside its caption.
+// The colour of the button's face as painted, beside its caption and inside its edge.
 QColor paintedFace(QPushButton& button)
 {
     const QImage image = button.grab().toImage();
-    return image.pixelColor(image.width() / 10, image.height() / 2);
+    const int inside = 3 * static_cast<int>(button.devicePixelRatio());
+    return image.pixelColor(std::max(image.width() / 10, inside), image.height() / 2);
 }
 
 TEST(ButtonFaces, AButtonIsPaintedPressedWhileOnEvenWithSignalsBlocked)
@@ -59,6 +63,39 @@ TEST(ButtonFaces, AButtonIsPaintedPressedWhileOnEvenWithSignalsBlocked)
 
     button.setChecked(false);
     EXPECT_EQ(paintedFace(button), released);
+}
+
+// The option and auto-fire buttons of the dialogs: the one that is on must be plain to see
+// against one that is off, in the dialog's own colours.
+TEST(ButtonFaces, TheDialogsButtonsThatAreOnArePaintedPressed)
+{
+    struct Case {
+        std::size_t dialog;  // in kSettingsDialogs
+        const char* on;
+        const char* off;
+    };
+    const Case cases[] = {
+        {2, "Option1_1", "Option1_0"},      // the renderer's colour depth
+        {4, "Check1_0", "Check1_1"},        // the controller's auto-fire boxes
+        {4, "optPlayer_1", "optPlayer_0"},  // the controller's player choice
+    };
+    for (const Case& buttonCase : cases) {
+        const test::SettingsDialog& dialogCase = test::kSettingsDialogs[buttonCase.dialog];
+        SCOPED_TRACE(dialogCase.name);
+        const test::TempFolder folder;
+        MemorySettingsStore settings;
+        const auto dialog = dialogCase.open(GameContext{folder.path(), "", false}, settings);
+        test::showActive(*dialog);
+        auto* on = dialog->findChild<QPushButton*>(QLatin1String(buttonCase.on));
+        auto* off = dialog->findChild<QPushButton*>(QLatin1String(buttonCase.off));
+        ASSERT_TRUE(on && off);
+        on->setChecked(true);
+        off->setChecked(false);
+        const QColor pressed = paintedFace(*on);
+        const QColor released = paintedFace(*off);
+        EXPECT_GE(contrastRatio(pressed, released), 3.0)
+            << pressed.name().toStdString() << " against " << released.name().toStdString();
+    }
 }
 
 }  // namespace
