@@ -116,6 +116,23 @@ TEST(Launch, OnlyTheCapitalWordCounts)
     }
 }
 
+// The output names folders as the file system holds them: the message reads them as the
+// system decodes file names, not one character per byte.
+TEST(Launch, AnErrorNamingANonAsciiFolderIsShownReadable)
+{
+    FormMainFixture f;
+    f.emu.writeSized("Kolv.exe", kLength09);
+    fakeOutput(f, "ERROR: cannot open /media/\xC3\x89mulateurs/\xE6\xBC\xA2\xE5\xAD\x97\r\n");
+    app::FormMain& window = f.open();
+    window.show();
+    QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+    ASSERT_TRUE(waitForLaunchEnd(window));
+    ASSERT_EQ(f.recorder.messages.size(), 1u);
+    EXPECT_TRUE(
+        f.recorder.messages[0].text.contains(QStringLiteral("/media/\u00c9mulateurs/\u6f22\u5b57")))
+        << f.recorder.messages[0].text.toStdString();
+}
+
 TEST(Launch, ConfigurationFilesOfTheSelection)
 {
     const std::string game = "12 Kikaioh (JP)";
