@@ -353,34 +353,43 @@ TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
 // uses for it, and the box shows those bytes as the system decodes file names.
 TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
 {
-    const QString jose = QStringLiteral("/media/jos\u00e9");
-    const std::string joseBytes = "/media/jos\xc3\xa9";
-    for (const bool chosen : {false, true}) {
-        SCOPED_TRACE(chosen ? "chosen" : "typed");
-        const TempFolder folder;
-        OpenDialog open(folder, "1.02");
-        if (chosen) {
-            open.dialog.setFolderChooser(
-                [&](QWidget*, const QString&, const QString&) { return jose; });
-            open.click("Command3");
-        } else {
-            open.path()->setFocus(Qt::OtherFocusReason);
-            open.path()->selectAll();
-            // Typed one key at a time, as a keyboard with that letter gives it.
-            for (const QChar letter : jose)
-                QTest::sendKeyEvent(QTest::Click, open.path(), Qt::Key_unknown, letter, {});
+    const struct {
+        QString shown;
+        std::string bytes;
+    } names[] = {
+        {QStringLiteral("/media/jos\u00e9"), "/media/jos\xc3\xa9"},
+        {QStringLiteral("/media/\u00c9mulateurs/\u6f22\u5b57"),
+         "/media/\xc3\x89mulateurs/\xe6\xbc\xa2\xe5\xad\x97"},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.bytes);
+        for (const bool chosen : {false, true}) {
+            SCOPED_TRACE(chosen ? "chosen" : "typed");
+            const TempFolder folder;
+            OpenDialog open(folder, "1.02");
+            if (chosen) {
+                open.dialog.setFolderChooser(
+                    [&](QWidget*, const QString&, const QString&) { return name.shown; });
+                open.click("Command3");
+            } else {
+                open.path()->setFocus(Qt::OtherFocusReason);
+                open.path()->selectAll();
+                // Typed one key at a time, as a keyboard with that letter gives it.
+                for (const QChar letter : name.shown)
+                    QTest::sendKeyEvent(QTest::Click, open.path(), Qt::Key_unknown, letter, {});
+            }
+            EXPECT_EQ(open.path()->text(), name.shown);
+            open.click("Command1");
+            EXPECT_NE(folder.read("kolv.cfg").find("--roms-directory=" + name.bytes + "\r\n"),
+                      std::string::npos)
+                << folder.read("kolv.cfg");
         }
-        EXPECT_EQ(open.path()->text(), jose);
-        open.click("Command1");
-        EXPECT_NE(folder.read("kolv.cfg").find("--roms-directory=" + joseBytes + "\r\n"),
-                  std::string::npos)
-            << folder.read("kolv.cfg");
-    }
 
-    const TempFolder folder;
-    folder.write("kolv.cfg", "--roms-directory=" + joseBytes + "\r\n");
-    OpenDialog open(folder, "1.02");
-    EXPECT_EQ(open.path()->text(), jose);
+        const TempFolder folder;
+        folder.write("kolv.cfg", "--roms-directory=" + name.bytes + "\r\n");
+        OpenDialog open(folder, "1.02");
+        EXPECT_EQ(open.path()->text(), name.shown);
+    }
 }
 
 TEST(FormConfig, ControlsDoNotOverlapAndTheSizeIsFixed)
