@@ -12,7 +12,6 @@
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
-#include "ui/twips.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -25,8 +24,6 @@
 #include <QTimer>
 
 namespace kolv::app {
-
-using ui::twips;
 
 namespace {
 
@@ -216,9 +213,9 @@ void FormMain::onSlideshowTick()
 
 void FormMain::setClientHeight(bool hasPicture)
 {
-    const int client = twips(windowHeightTwips(hasPicture) - kWindowChromeTwips);
-    m_client->setFixedSize(twips(kClientWidthTwips), client);
-    setFixedSize(twips(kClientWidthTwips), menuBar()->sizeHint().height() + client);
+    const int client = m_unit(windowHeightTwips(hasPicture) - kWindowChromeTwips);
+    m_client->setFixedSize(m_unit(kClientWidthTwips), client);
+    setFixedSize(m_unit(kClientWidthTwips), menuBar()->sizeHint().height() + client);
 }
 
 // ---- Commands -----------------------------------------------------------------------------

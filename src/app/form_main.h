@@ -12,6 +12,7 @@
 #include "slideshow/slideshow.h"
 #include "startup/emulator_folder_question.h"
 #include "startup/startup.h"
+#include "ui/twips.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<InputBlocker> m_inputBlocker;
     std::string m_pendingOutput;
 
+    // The window's measures for the font in use (buildControls).
+    ui::Twips m_unit;
     QWidget* m_client = nullptr;
     QFrame* m_rule = nullptr;
     GameCombo* m_cmbGames = nullptr;

@@ -1,4 +1,5 @@
-// The controls and menus of the main window, placed at their measures in twips.
+// The controls and menus of the main window, placed at their measures in twips, which grow
+// with the font in use.
 #include "app/clickable_label.h"
 #include "app/form_main.h"
 #include "app/game_combo.h"
@@ -19,8 +20,6 @@
 
 namespace kolv::app {
 
-using ui::twips;
-using ui::twipsRect;
 namespace {
 
 // The client area is as wide as the picture area and the Play button reach.
@@ -31,17 +30,16 @@ struct Place {
 };
 
 template <typename Widget>
-Widget* placed(Widget* widget, const char* name, Place place)
+Widget* placed(Widget* widget, const char* name, Place place, const ui::Twips& unit)
 {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+    widget->setGeometry(unit.rect(place.left, place.top, place.width, place.height));
     return widget;
 }
 
-QFont fontOf(const char* family, double points, bool underline = false)
+QFont fontOf(const ui::Twips& unit, const char* family, double points, bool underline = false)
 {
-    QFont font{QString(QLatin1String(family))};
-    font.setPointSizeF(points);
+    QFont font = unit.font(QLatin1String(family), points);
     font.setUnderline(underline);
     return font;
 }
@@ -59,18 +57,19 @@ void setColours(QWidget* widget, QPalette::ColorRole textRole, const QColor& tex
     widget->setPalette(palette);
 }
 
-QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Place place)
+QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Place place,
+                      const ui::Twips& unit)
 {
-    auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place);
+    auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place, unit);
     button->setCheckable(true);
     ui::showPressedWhenOn(button);
     return button;
 }
 
 SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption, const char* tip,
-                           Place place)
+                           Place place, const ui::Twips& unit)
 {
-    auto* button = placed(new SwitchButton(QLatin1String(caption), parent), name, place);
+    auto* button = placed(new SwitchButton(QLatin1String(caption), parent), name, place, unit);
     button->setToolTip(QLatin1String(tip));
     setColours(button, QPalette::ButtonText, button->palette().color(QPalette::ButtonText),
                Qt::white);
@@ -97,64 +96,67 @@ QAction* separator(QMenu* menu, const char* name)
 
 void FormMain::buildControls()
 {
+    m_unit = ui::Twips(font());
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
-    m_client->setFont(fontOf("MS Sans Serif", 8.25));
+    m_client->setFont(fontOf(m_unit, "MS Sans Serif", 8.25));
     setCentralWidget(m_client);
 
     m_lblCredits[1] = placed(new ClickableLabel(eightBitText(kFrontEndCredit), m_client),
-                             "lblCredits_1", {-15, 1170, 4965, 285});
+                             "lblCredits_1", {-15, 1170, 4965, 285}, m_unit);
     m_lblCredits[1]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_lblCredits[1]->setFont(fontOf("MS Sans Serif", 8.25, true));
+    m_lblCredits[1]->setFont(fontOf(m_unit, "MS Sans Serif", 8.25, true));
     m_lblCredits[1]->setToolTip(eightBitText(kFrontEndHomePage));
     setColours(m_lblCredits[1], QPalette::WindowText, QColor(0, 0, 0xC0), Qt::white);
 
-    m_rule = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120});
+    m_rule = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120}, m_unit);
     m_rule->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360});
-    m_cmbGames->setFont(fontOf("MS Sans Serif", 9.75));
+    m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360}, m_unit);
+    m_cmbGames->setFont(fontOf(m_unit, "MS Sans Serif", 9.75));
 
     m_play = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
-                    {3735, 165, 1200, 360});
+                    {3735, 165, 1200, 360}, m_unit);
     m_play->setDefault(true);
 
-    m_lblCredits[0] = placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600});
+    m_lblCredits[0] =
+        placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600}, m_unit);
     m_lblCredits[0]->setWordWrap(true);
     m_lblCredits[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCredits[0]->setToolTip(eightBitText(kEmulatorHomePage));
     setColours(m_lblCredits[0], QPalette::WindowText, QColor(0x40, 0x40, 0x40), QColor());
 
     m_btnViewOutput = placed(new QPushButton(QStringLiteral("View Output"), m_client),
-                             "btnViewOutput", {3720, 540, 1215, 300});
+                             "btnViewOutput", {3720, 540, 1215, 300}, m_unit);
     m_btnViewOutput->hide();
 
-    m_rendererOptions = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}),
-                         renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}),
-                         renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225})};
+    m_rendererOptions = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}, m_unit),
+                         renderer(m_client, "Option2", "OGL", {3345, 915, 810, 225}, m_unit),
+                         renderer(m_client, "Option3", "Glide", {4140, 915, 780, 225}, m_unit)};
     m_rendererGroup = new QButtonGroup(this);
     m_rendererGroup->setExclusive(true);
     for (int option = 0; option < 3; ++option)
         m_rendererGroup->addButton(m_rendererOptions[static_cast<std::size_t>(option)], option);
 
-    m_switchesLabel =
-        placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1", {1875, 1230, 585, 180});
+    m_switchesLabel = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
+                             {1875, 1230, 585, 180}, m_unit);
     m_switchesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_switchesLabel->setFont(fontOf("Arial", 6.75));
+    m_switchesLabel->setFont(fontOf(m_unit, "Arial", 6.75));
     setColours(m_switchesLabel, QPalette::WindowText,
                m_switchesLabel->palette().color(QPalette::WindowText), Qt::white);
 
     m_chkLog = switchButton(m_client, "chkLog", "Log",
                             "Store DOS output to output.txt. Press 'Play' then 'View Output'",
-                            {2475, 1200, 480, 225});
+                            {2475, 1200, 480, 225}, m_unit);
     m_chkGameSetting = switchButton(m_client, "chkGameSetting", "Game Setting",
                                     "Use configutation files specific for the selected game",
-                                    {2940, 1200, 1470, 225});
-    m_chkClose =
-        switchButton(m_client, "chkClose", "&Close",
-                     "Close the frontend when you click Play button", {4395, 1200, 525, 225});
+                                    {2940, 1200, 1470, 225}, m_unit);
+    m_chkClose = switchButton(m_client, "chkClose", "&Close",
+                              "Close the frontend when you click Play button",
+                              {4395, 1200, 525, 225}, m_unit);
 
-    m_screenshot = placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240});
+    m_screenshot =
+        placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240}, m_unit);
     m_screenshot->setToolTip(QStringLiteral("Click to start"));
 
     m_tmrImages = new QTimer(this);

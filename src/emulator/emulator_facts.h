@@ -52,8 +52,9 @@ std::string emulatorCreditLine(std::string_view version);
 inline constexpr std::string_view kEmulatorHomePage = "https://kolv.example.org/";
 
 // The front end's own credit line, its author and home page (About box, second credit label).
-inline constexpr std::string_view kFrontEndCredit = "KolvFE (c) 2004 the KolvFE developers";
-inline constexpr std::string_view kFrontEndAuthor = "Written by the KolvFE developers";
+// The credit line is short: the switches stand on the label's right part.
+inline constexpr std::string_view kFrontEndCredit = "(c) 2004 KolvFE team";
+inline constexpr std::string_view kFrontEndAuthor = "Written by the KolvFE team";
 inline constexpr std::string_view kFrontEndHomePage = "https://kolvfe.example.org/";
 
 // The one title of the emulator's window, the same for every version.

@@ -84,6 +84,8 @@ FormConfig::FormConfig(const GameContext& context, std::string kolvVer, Settings
 
 void FormConfig::buildControls()
 {
+    // Measures in twips, grown with the font in use.
+    const Twips unit(font());
     for (std::size_t i = 0; i < m_check.size(); ++i) {
         m_check[i] =
             makeCheck(this, QLatin1String(kCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
@@ -102,10 +104,10 @@ void FormConfig::buildControls()
     m_pathLabel->setObjectName(QStringLiteral("Label1"));
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtPath"));
-    m_path->setMinimumWidth(twips(4800));
+    m_path->setMinimumWidth(unit(4800));
     selectAllOnFocus(m_path);
     m_browse = makeButton(this, "Command3", QStringLiteral("..."));
-    m_browse->setFixedWidth(twips(375));
+    m_browse->setFixedWidth(unit(375));
 
     m_listAvailable =
         makeCheck(this, QStringLiteral("List Only Available Roms"), QStringLiteral("Check2"));
@@ -133,8 +135,10 @@ void FormConfig::buildMenu()
 
 void FormConfig::placeControls()
 {
+    // Measures in twips, grown with the font in use.
+    const Twips unit(font());
     auto* grid = new QGridLayout;
-    grid->setColumnMinimumWidth(kProcessorColumn - 1, twips(240));
+    grid->setColumnMinimumWidth(kProcessorColumn - 1, unit(240));
     for (std::size_t i = 0; i < m_check.size(); ++i) {
         const auto which = static_cast<CoreCheck>(i);
         const int column =
@@ -166,7 +170,7 @@ void FormConfig::placeControls()
 
     auto* column = new QVBoxLayout(this);
     column->addLayout(grid);
-    column->addSpacing(twips(120));
+    column->addSpacing(unit(120));
     column->addWidget(m_pathLabel);
     column->addLayout(pathRow);
     column->addWidget(m_listAvailable);

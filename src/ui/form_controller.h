@@ -7,6 +7,7 @@
 #include "config/controller_settings.h"
 #include "config/emulator_path.h"
 #include "config/file_set.h"
+#include "ui/twips.h"
 
 #include <QDialog>
 
@@ -70,6 +71,7 @@ private:
     SystemClock m_systemClock;
     FormControllerHooks m_hooks;
     ControllerSettings m_settings;
+    Twips m_unit;  // the dialog's measures for the font in use
 
     std::array<QComboBox*, kSelectorCount> m_keys{};                          // cmbKey(0) to (21)
     std::array<QPushButton*, ControllerSettings::kButtonCount> m_autoFire{};  // Check1

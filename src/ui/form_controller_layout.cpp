@@ -1,9 +1,10 @@
 // The controls of the controller dialog and where they stand, in twips of its fixed
-// 6630 x 3750 client area.
+// 6630 x 3750 client area, which grow with the font in use.
 
 #include "input/layouts.h"
 #include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
+#include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
 #include "ui/twips.h"
 
@@ -68,11 +69,10 @@ void colour(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-QFont arial(qreal points)
+// The smaller type of the captions and key lists.
+QFont arial(const Twips& unit, qreal points)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
+    return unit.font(QStringLiteral("Arial"), points);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const char* caption, QRect place)
@@ -93,19 +93,20 @@ QPushButton* button(QWidget* parent, const QString& name, const char* caption, Q
     return result;
 }
 
-QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& background)
+QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& background,
+                    const Twips& unit)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ElidingComboBox(parent);
     box->setObjectName(arrayName("cmbKey", index));
     box->setGeometry(place);
-    box->setFont(arial(6.75));
+    box->setFont(arial(unit, 6.75));
     for (const KeyEntry& entry : keyList())
         box->addItem(eightBitText(entry.name));
     box->setMaxVisibleItems(20);
     colour(box, background);
     const std::string_view fileKey = controlFileKey(index);
     if (!fileKey.empty())
-        box->setToolTip(eightBitText(fileKey));
+        box->setOwnToolTip(eightBitText(fileKey));
     return box;
 }
 
@@ -127,12 +128,9 @@ void FormController::buildMainPage()
     setWindowTitle(QStringLiteral("Pellmar's Kolv Controller Configurator"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsSize(kClientWidth, kClientHeight));
+    m_unit = Twips(font());
+    setFixedSize(m_unit.size(kClientWidth, kClientHeight));
     setModal(true);
-    // The fixed measures are laid out for an 8-point dialog font.
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
     buildKeyRows();
     buildButtonRows();
     buildBottom();
@@ -144,33 +142,34 @@ void FormController::buildKeyRows()
     for (int i = 0; i < 4; ++i) {
         const int left = 60 + i * 1095;
         label(this, arrayName("lblKey", i), kTopCaptions[static_cast<std::size_t>(i)],
-              twipsRect(left, 30, 1050, kLabelHeight));
+              m_unit.rect(left, 30, 1050, kLabelHeight));
         m_keys[static_cast<std::size_t>(i)] =
-            selector(this, i, twipsRect(left, 225, 1050, kSelectorHeight), kTopRowColour);
+            selector(this, i, m_unit.rect(left, 225, 1050, kSelectorHeight), kTopRowColour, m_unit);
     }
     m_playerGroup = new QButtonGroup(this);
     const std::array<const char*, 2> playerCaptions = {"Player&1", "Player &2"};
     for (int i = 0; i < 2; ++i) {
         auto* option =
             button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
-                   twipsRect(4500 + i * 1040, 30, 1000, kSelectorHeight));
+                   m_unit.rect(4500 + i * 1040, 30, 1000, kSelectorHeight));
         option->setCheckable(true);
         showPressedWhenOn(option);
         m_playerGroup->addButton(option, i);
         m_players[static_cast<std::size_t>(i)] = option;
     }
     label(this, arrayName("lblKey", 4), "Direction / Arrows",
-          twipsRect(4500, 360, 2040, kLabelHeight))
+          m_unit.rect(4500, 360, 2040, kLabelHeight))
         ->setAlignment(Qt::AlignHCenter);
     // The direction cross: up on top, left and right beside each other, down below.
     const std::array<std::pair<int, QRect>, 4> cross = {{
-        {7, twipsRect(5020, 555, 1000, kSelectorHeight)},
-        {5, twipsRect(4500, 855, 1000, kSelectorHeight)},
-        {4, twipsRect(5540, 855, 1000, kSelectorHeight)},
-        {6, twipsRect(5020, 1155, 1000, kSelectorHeight)},
+        {7, m_unit.rect(5020, 555, 1000, kSelectorHeight)},
+        {5, m_unit.rect(4500, 855, 1000, kSelectorHeight)},
+        {4, m_unit.rect(5540, 855, 1000, kSelectorHeight)},
+        {6, m_unit.rect(5020, 1155, 1000, kSelectorHeight)},
     }};
     for (const auto& [index, place] : cross)
-        m_keys[static_cast<std::size_t>(index)] = selector(this, index, place, kCrossColour);
+        m_keys[static_cast<std::size_t>(index)] =
+            selector(this, index, place, kCrossColour, m_unit);
 }
 
 void FormController::buildButtonRows()
@@ -187,37 +186,38 @@ void FormController::buildButtonRows()
         const auto [left, top] = place(b);
         const int width = b < 3 ? 1400 : 1140;
         auto* toggle =
-            button(this, arrayName("Check1", b), "", twipsRect(left, top + 15, 180, 180));
+            button(this, arrayName("Check1", b), "", m_unit.rect(left, top + 15, 180, 180));
         toggle->setCheckable(true);
-        toggle->setFont(arial(6));
+        toggle->setFont(arial(m_unit, 6));
         colour(toggle, kToggleColour);
         showPressedWhenOn(toggle);
         m_autoFire[static_cast<std::size_t>(b)] = toggle;
         auto* caption =
             label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],
-                  twipsRect(left + 210, top, width - 210, kLabelHeight + 15));
-        caption->setFont(arial(6.75));
+                  m_unit.rect(left + 210, top, width - 210, kLabelHeight + 15));
+        caption->setFont(arial(m_unit, 6.75));
         caption->installEventFilter(this);
         m_autoCaptions[static_cast<std::size_t>(b)] = caption;
-        m_keys[static_cast<std::size_t>(8 + b)] = selector(
-            this, 8 + b, twipsRect(left, top + 210, width, kSelectorHeight), kButtonKeyColour);
+        m_keys[static_cast<std::size_t>(8 + b)] =
+            selector(this, 8 + b, m_unit.rect(left, top + 210, width, kSelectorHeight),
+                     kButtonKeyColour, m_unit);
     }
     const auto [btn11Left, rowTop] = place(10);
     const int underRow = rowTop + 210 + kSelectorHeight + 15;
     m_soulEdge = button(this, QStringLiteral("btnSoulEdge"), "Soul Edge",
-                        twipsRect(btn11Left, underRow, 1140, 270));
-    m_soulEdge->setFont(arial(6.75));
+                        m_unit.rect(btn11Left, underRow, 1140, 270));
+    m_soulEdge->setFont(arial(m_unit, 6.75));
     const int btn12Left = place(11).first;
     auto* tekken = label(this, arrayName("lblKey", 7), "Right kick - (Tekken) - Left kick",
-                         twipsRect(btn12Left, underRow, 2 * 1140 + 50, kLabelHeight));
+                         m_unit.rect(btn12Left, underRow, 2 * 1140 + 50, kLabelHeight));
     tekken->setAlignment(Qt::AlignHCenter);
-    tekken->setFont(arial(6.75));
+    tekken->setFont(arial(m_unit, 6.75));
     const int btn13Right = place(12).first + 1140;
-    m_combos = button(
-        this, QStringLiteral("btnCombos"), "&Combos",
-        twipsRect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100, kSelectorHeight));
+    m_combos = button(this, QStringLiteral("btnCombos"), "&Combos",
+                      m_unit.rect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100,
+                                  kSelectorHeight));
     colour(m_combos, kCombosButtonColour);
-    m_combos->setFont(arial(6.75));
+    m_combos->setFont(arial(m_unit, 6.75));
 }
 
 void FormController::buildBottom()
@@ -230,25 +230,25 @@ void FormController::buildBottom()
     for (std::size_t i = 0; i < checks.size(); ++i) {
         auto* box = new QCheckBox(QLatin1String(checks[i].second), this);
         box->setObjectName(QLatin1String(names[i]));
-        box->setGeometry(twipsRect(60 + static_cast<int>(i) * 1400, 2890, 1350, 255));
+        box->setGeometry(m_unit.rect(60 + static_cast<int>(i) * 1400, 2890, 1350, 255));
         *checks[i].first = box;
     }
-    m_accept = button(this, QStringLiteral("btnOK"), "Accept", twipsRect(4560, 2860, 970, 300));
+    m_accept = button(this, QStringLiteral("btnOK"), "Accept", m_unit.rect(4560, 2860, 970, 300));
     m_accept->setDefault(true);
-    m_close = button(this, QStringLiteral("btnClose"), "Close", twipsRect(5600, 2860, 970, 300));
+    m_close = button(this, QStringLiteral("btnClose"), "Close", m_unit.rect(5600, 2860, 970, 300));
 
-    label(this, QStringLiteral("Label5"), "Layouts:", twipsRect(60, 3225, 700, kLabelHeight));
+    label(this, QStringLiteral("Label5"), "Layouts:", m_unit.rect(60, 3225, 700, kLabelHeight));
     for (int slot = 0; slot < kLayoutCount; ++slot) {
         const int layout = kLayoutVisualOrder[static_cast<std::size_t>(slot)];
         auto* preset = button(this, arrayName("btnDefault", layout),
                               kLayoutCaptions[static_cast<std::size_t>(layout)].data(),
-                              twipsRect(800 + slot * 1150, 3180, 1100, 285));
+                              m_unit.rect(800 + slot * 1150, 3180, 1100, 285));
         colour(preset, Qt::white);
         m_layouts[static_cast<std::size_t>(layout)] = preset;
     }
 
     m_credits = label(this, arrayName("lblCredits", 0), kCreditsText,
-                      twipsRect(0, 3480, kClientWidth, kClientHeight - 3480));
+                      m_unit.rect(0, 3480, kClientWidth, kClientHeight - 3480));
     m_credits->setAlignment(Qt::AlignCenter);
     m_credits->setToolTip(QLatin1String(kCreditsAddress));
     m_credits->setCursor(Qt::PointingHandCursor);
@@ -270,47 +270,50 @@ void FormController::buildCombosPage()
     m_combosPage = new QFrame(this);
     m_combosPage->setObjectName(QStringLiteral("frmCombos"));
     m_combosPage->setFrameShape(QFrame::NoFrame);
-    m_combosPage->setGeometry(twipsRect(0, 0, kClientWidth, 2850));
+    m_combosPage->setGeometry(m_unit.rect(0, 0, kClientWidth, 2850));
     m_combosPage->setAutoFillBackground(true);
     QWidget* page = m_combosPage;
 
-    label(page, QStringLiteral("Label4"), "Defined Combos:", twipsRect(60, 30, 2900, kLabelHeight));
-    m_definitions = textBox(page, "txtCombos", twipsRect(60, 225, 3000, 2550), kButtonKeyColour);
+    label(page, QStringLiteral("Label4"),
+          "Defined Combos:", m_unit.rect(60, 30, 2900, kLabelHeight));
+    m_definitions = textBox(page, "txtCombos", m_unit.rect(60, 225, 3000, 2550), kButtonKeyColour);
     m_definitions->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_definitions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_definitions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_help = button(page, QStringLiteral("btnComboHlp"), "?", twipsRect(3100, 225, 300, 300));
+    m_help = button(page, QStringLiteral("btnComboHlp"), "?", m_unit.rect(3100, 225, 300, 300));
     colour(m_help, kHelpColour);
 
     label(page, QStringLiteral("Label3"), "Player ComboID  Assign to Button",
-          twipsRect(3480, 30, 3090, kLabelHeight))
-        ->setFont(arial(6.75));
+          m_unit.rect(3480, 30, 3090, kLabelHeight))
+        ->setFont(arial(m_unit, 6.75));
     m_comboPlayer = new QComboBox(page);
     m_comboPlayer->setObjectName(QStringLiteral("cmbPlayer"));
-    m_comboPlayer->setGeometry(twipsRect(3480, 225, 520, kSelectorHeight));
+    m_comboPlayer->setGeometry(m_unit.rect(3480, 225, 520, kSelectorHeight));
     m_comboPlayer->addItems({QStringLiteral("1"), QStringLiteral("2")});
     m_comboId = new QComboBox(page);
     m_comboId->setObjectName(QStringLiteral("cmbCID"));
-    m_comboId->setGeometry(twipsRect(4040, 225, 600, kSelectorHeight));
+    m_comboId->setGeometry(m_unit.rect(4040, 225, 600, kSelectorHeight));
     for (int id = 1; id <= kComboCount; ++id)
         m_comboId->addItem(QString::number(id));
-    m_keys[kComboKeySelector] = selector(
-        page, kComboKeySelector, twipsRect(4680, 225, 1150, kSelectorHeight), kButtonKeyColour);
-    m_add =
-        button(page, QStringLiteral("btnAdd"), "&Add", twipsRect(5870, 225, 700, kSelectorHeight));
+    m_keys[kComboKeySelector] =
+        selector(page, kComboKeySelector, m_unit.rect(4680, 225, 1150, kSelectorHeight),
+                 kButtonKeyColour, m_unit);
+    m_add = button(page, QStringLiteral("btnAdd"), "&Add",
+                   m_unit.rect(5870, 225, 700, kSelectorHeight));
 
     const std::array<const char*, 2> captions = {"Player 1: Combos", "Player 2: Combos"};
     const std::array<const char*, 2> names = {"txtCombo_0", "txtCombo_1"};
     for (int p = 0; p < 2; ++p) {
         const int left = 3480 + p * 1560;
         label(page, p == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"),
-              captions[static_cast<std::size_t>(p)], twipsRect(left, 600, 1500, kLabelHeight));
+              captions[static_cast<std::size_t>(p)], m_unit.rect(left, 600, 1500, kLabelHeight));
         auto* keys = textBox(page, names[static_cast<std::size_t>(p)],
-                             twipsRect(left, 795, 1530, 1605), kComboKeysColour);
+                             m_unit.rect(left, 795, 1530, 1605), kComboKeysColour);
         keys->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_comboKeys[static_cast<std::size_t>(p)] = keys;
     }
-    m_back = button(page, QStringLiteral("btnBack"), "<< &Back", twipsRect(3480, 2475, 1100, 300));
+    m_back =
+        button(page, QStringLiteral("btnBack"), "<< &Back", m_unit.rect(3480, 2475, 1100, 300));
     m_combosPage->hide();
 }
 

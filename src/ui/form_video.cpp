@@ -131,6 +131,8 @@ void FormVideo::buildControls()
 
 void FormVideo::placeControls()
 {
+    // Measures in twips, grown with the font in use.
+    const Twips unit(font());
     // Left column: the frame rate handling, the texture options and the renderer keys.
     auto* left = new QGridLayout;
     const std::pair<Box, QWidget*> leftRows[] = {
@@ -158,7 +160,7 @@ void FormVideo::placeControls()
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(makeLabel(this, "Label1_2", "Width"));
     sizes->addWidget(textBox(Text::Width));
-    sizes->addSpacing(twips(120));
+    sizes->addSpacing(unit(120));
     sizes->addWidget(makeLabel(this, "Label1_3", "Height"));
     sizes->addWidget(textBox(Text::Height));
     sizes->addStretch();
@@ -187,7 +189,7 @@ void FormVideo::placeControls()
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
-    columns->addSpacing(twips(240));
+    columns->addSpacing(unit(240));
     columns->addLayout(right);
 
     auto* layout = new QVBoxLayout(this);

@@ -83,7 +83,8 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
         }
         // With a picture the window reaches the bottom of the picture area, without one it
         // ends where the area begins.
-        const int bottom = hasPicture ? ui::twips(1485 + 3240) : ui::twips(1485);
+        const ui::Twips unit(window.font());
+        const int bottom = hasPicture ? unit(1485 + 3240) : unit(1485);
         EXPECT_EQ(client->height(), bottom);
         EXPECT_EQ(window.height(), window.menuWidget()->sizeHint().height() + bottom);
         EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";

@@ -1,6 +1,7 @@
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
 #include "ui/form_controller.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,7 +269,8 @@ TEST_F(FormControllerTest, CreditsOpenTheirAddress)
 TEST_F(FormControllerTest, MainPageControlsFitWithoutOverlapping)
 {
     FormController& dialog = open();
-    EXPECT_EQ(dialog.size(), QSize(442, 250));
+    // Its client area of 6630 x 3750 twips, grown with the font in use.
+    EXPECT_EQ(dialog.size(), Twips(dialog.font()).size(6630, 3750));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     std::vector<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -1,0 +1,171 @@
+// Every window at dialog fonts of 8, 10 and 12 points: each text can be read whole, or ends in
+// "…" with the whole text in its tool tip, and no control hides another unless the window
+// lays them so on purpose. The scale factor comes from the environment (QT_SCALE_FACTOR), set
+// for each run of this program, since it is read when the application starts.
+
+#include "app/form_main_fixture.h"
+#include "support/settings_dialogs.h"
+#include "text_fit.h"
+#include "ui/form_bezel.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace kolv::test {
+namespace {
+
+// A game title too long for any game list box.
+const std::string kLongTitle =
+    "1 Street Fighter EX Plus Alpha Ultimate Tournament Edition With Every Hidden Fighter "
+    "(US 961219)";
+
+struct Scene {
+    FormMainFixture main;
+    std::unique_ptr<QWidget> other;
+};
+
+struct WindowCase {
+    const char* name;
+    std::function<QWidget*(Scene&)> open;
+    FitRules rules;
+    bool hasText = true;
+};
+
+QWidget* mainWindow(Scene& scene, std::size_t emulatorLength)
+{
+    scene.main.emu.writeSized("Kolv.exe", emulatorLength);
+    scene.main.emu.write("gamelist.txt", kLongTitle + "|sfexpa\r\n");
+    writeSetting(scene.main.store, keys::Log, 1);  // shows "View Output"
+    return &scene.main.open();
+}
+
+QWidget* settingsDialog(Scene& scene, const char* name)
+{
+    for (const SettingsDialog& dialog : kSettingsDialogs) {
+        if (std::string(dialog.name) == name) {
+            scene.other = dialog.open(GameContext{scene.main.emu.path(), kLongTitle, false},
+                                      scene.main.store);
+            return scene.other.get();
+        }
+    }
+    ADD_FAILURE() << "no dialog " << name;
+    return nullptr;
+}
+
+QWidget* combosPage(Scene& scene)
+{
+    QWidget* dialog = settingsDialog(scene, "controller");
+    dialog->findChild<QPushButton*>(QStringLiteral("btnCombos"))->click();
+    return dialog;
+}
+
+const FitRules kMainWindowRules{
+    {
+        {"lblCredits_1", "Label1",
+         "the switches stand on the front end's credit strip along the bottom edge"},
+        {"lblCredits_1", "chkLog", "as Label1"},
+        {"lblCredits_1", "chkGameSetting", "as Label1"},
+        {"lblCredits_1", "chkClose", "as Label1"},
+        {"lblCredits_0", "Option1",
+         "the renderer row stands in the emulator's credit label, below its text"},
+        {"lblCredits_0", "Option2", "as Option1"},
+        {"lblCredits_0", "Option3", "as Option1"},
+        {"lblCredits_0", "btnViewOutput",
+         "View Output stands at the right end of the emulator's credit label, beside its text"},
+        {"Option1", "Option2", "neighbouring buttons of a row share a border"},
+        {"Option2", "Option3", "as Option1 and Option2"},
+        {"chkLog", "chkGameSetting", "as Option1 and Option2"},
+        {"chkGameSetting", "chkClose", "as Option1 and Option2"},
+    },
+    {}};
+
+const FitRules kControllerRules{
+    {}, {{"frmCombos", "the combos page is laid over the key area and hides it while shown"}}};
+
+const FitRules kBezelRules{
+    {{"Image1", "Picture1", "the emulator's frame stands on the artwork, which fills the window"}},
+    {}};
+
+const WindowCase kWindows[] = {
+    {"main window 1.02", [](Scene& s) { return mainWindow(s, kLength102); }, kMainWindowRules},
+    {"main window 0.9", [](Scene& s) { return mainWindow(s, kLength09); }, kMainWindowRules},
+    {"core 0.5", [](Scene& s) { return settingsDialog(s, "core 0.5"); }, {}},
+    {"core 1.02", [](Scene& s) { return settingsDialog(s, "core 1.02"); }, {}},
+    {"renderer", [](Scene& s) { return settingsDialog(s, "renderer"); }, {}},
+    {"glide", [](Scene& s) { return settingsDialog(s, "glide"); }, {}},
+    {"controller", [](Scene& s) { return settingsDialog(s, "controller"); }, kControllerRules},
+    {"controller combos page", combosPage, kControllerRules},
+    {"background window",
+     [](Scene& s) -> QWidget* {
+         s.other = std::make_unique<ui::FormBezel>(kLongTitle, "", s.main.store, QIcon());
+         return s.other.get();
+     },
+     kBezelRules, false},
+};
+
+double scaleFactor()
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    return scale.isEmpty() ? 1.0 : scale.toDouble();
+}
+
+// Any control with text measured: a window whose texts went unseen proves nothing.
+bool anyTextMeasured(QWidget& window)
+{
+    const QList<QWidget*> controls = window.findChildren<QWidget*>();
+    return std::any_of(controls.begin(), controls.end(), [](QWidget* control) {
+        return control->isVisible() && !textLines(control).isEmpty();
+    });
+}
+
+class WindowFit : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QFont font = m_font;
+        font.setPointSize(GetParam());
+        QApplication::setFont(font);
+    }
+    void TearDown() override { QApplication::setFont(m_font); }
+
+private:
+    QFont m_font = QApplication::font();
+};
+
+TEST_P(WindowFit, EveryTextReadsWholeAndNoControlHidesAnother)
+{
+    for (const WindowCase& windowCase : kWindows) {
+        SCOPED_TRACE(windowCase.name);
+        Scene scene;
+        QWidget* window = windowCase.open(scene);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(window->devicePixelRatio(), scaleFactor());
+        EXPECT_EQ(anyTextMeasured(*window), windowCase.hasText);
+
+        std::string faults;
+        for (const std::string& fault : fitFaults(*window, windowCase.rules))
+            faults += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << windowCase.name << " at " << GetParam() << " points, scale "
+                                    << scaleFactor() << ":" << faults;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, WindowFit, testing::Values(8, 10, 12),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "pt";
+                         });
+
+}  // namespace
+}  // namespace kolv::test
