@@ -5,7 +5,9 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,8 @@ constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
 constexpr std::uint32_t kClientListLongs = 65536;
 // How often a move by someone else is undone after one placement.
 constexpr int kMaxCorrections = 5;
+// How long a window manager has to give a window it holds back to the root.
+constexpr int kManagerWaitMs = 1000;
 
 // Every reply and error of xcb is malloc'ed.
 struct FreeDeleter {
@@ -302,6 +306,7 @@ bool X11WindowHost::catchWindow(const std::string& title)
         m_held = findWindow(title);
         m_gone = false;
         m_frame = 0;
+        m_managerRelease = ManagerRelease::NotAsked;
         if (m_held != 0)
             watchHeldWindow(true);
     }
@@ -349,8 +354,12 @@ void X11WindowHost::applyPlacement()
     const auto tree = treeReply(m_connection, xcb_query_tree(m_connection, m_held));
     if (!tree)
         return;  // the window is gone
+    if (tree->parent != m_frame && tree->parent != tree->root && waitForManager(tree->root))
+        return;
     const Geometry wanted = geometryFor(m_placement);
     if (tree->parent != m_frame) {
+        if (std::exchange(m_managerRelease, ManagerRelease::NotAsked) == ManagerRelease::Asked)
+            m_corrections = 0;  // what the manager did while letting go needs no correction
         if (!carriedOut(m_connection,
                         xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
             return;
@@ -361,6 +370,39 @@ void X11WindowHost::applyPlacement()
     if (!moveAndResize(m_connection, m_held, wanted))
         return;
     carriedOut(m_connection, xcb_map_window_checked(m_connection, m_held));
+}
+
+bool X11WindowHost::waitForManager(xcb_window_t root)
+{
+    // Without the watch no event would bring the placement back here.
+    if (!m_watching || m_managerRelease == ManagerRelease::TimedOut)
+        return false;
+    if (m_managerRelease == ManagerRelease::Asked)
+        return true;
+    // A window manager that still holds the window reads our taking it as the window leaving,
+    // and may put it back on the root and manage it again. Withdrawn as ICCCM says (unmapped,
+    // with a synthetic UnmapNotify to the root), the window is given back to the root by the
+    // manager, and that reparenting brings the placement back here.
+    m_managerRelease = ManagerRelease::Asked;
+    carriedOut(m_connection, xcb_unmap_window_checked(m_connection, m_held));
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = root;
+    unmap.window = m_held;
+    std::array<char, 32> wire{};  // every event goes as 32 bytes
+    std::memcpy(wire.data(), &unmap, sizeof unmap);
+    carriedOut(m_connection, xcb_send_event_checked(m_connection, 0, root,
+                                                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+                                                        | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                    wire.data()));
+    // A manager that does not answer has the window taken all the same.
+    QTimer::singleShot(kManagerWaitMs, m_context.get(), [this] {
+        if (m_held == 0 || m_gone || m_managerRelease != ManagerRelease::Asked)
+            return;
+        m_managerRelease = ManagerRelease::TimedOut;
+        applyPlacement();
+    });
+    return true;
 }
 
 void X11WindowHost::releaseWindow()

@@ -93,8 +93,13 @@ private:
         std::uint32_t gtkFrameExtents = 0;
     };
 
+    // Whether a window manager was asked to give the held window back to the root.
+    enum class ManagerRelease { NotAsked, Asked, TimedOut };
+
     std::uint32_t findWindow(const std::string& title) const;
     void applyPlacement();
+    // Asks the manager that holds the window to let go; true while the placement waits for it.
+    bool waitForManager(std::uint32_t root);
     void watchHeldWindow(bool on);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void correctLater();
@@ -107,7 +112,8 @@ private:
     bool m_gone = false;  // the held window was destroyed
     std::uint32_t m_frame = 0;
     PixelRect m_placement;
-    int m_corrections = 0;               // since the last placement asked for
+    int m_corrections = 0;  // since the last placement asked for
+    ManagerRelease m_managerRelease = ManagerRelease::NotAsked;
     std::unique_ptr<QObject> m_context;  // cancels pending corrections with the host
 };
 
