@@ -6,10 +6,6 @@
 namespace kolv {
 namespace {
 
-// The frame is this much shorter than the chosen height, so the emulator's lowest rows are
-// cut off by the frame's bottom edge.
-constexpr int kFrameShortfall = 8;
-
 bool inMenu(int index)
 {
     return index >= 0 && index < kMenuItemCount;
@@ -44,21 +40,6 @@ std::optional<int> sizeSettingItem(std::string_view text)
     if (!item)
         return std::nullopt;
     return *item;
-}
-
-PixelRect framePlacement(int innerWidth, int innerHeight, BezelSize size)
-{
-    const int frameHeight = size.height - kFrameShortfall;
-    // C++ division drops the fraction toward zero, as the placement needs for negative
-    // differences too.
-    return {(innerWidth - size.width) / 2, (innerHeight - frameHeight) / 2, size.width,
-            frameHeight};
-}
-
-PixelRect emulatorWindowPlacement(BezelSize size, FrameMetrics metrics)
-{
-    return {1 - metrics.sizingFrame, -metrics.hiddenTop(), size.width + 2 * metrics.sizingFrame,
-            size.height + metrics.hiddenTop()};
 }
 
 }  // namespace kolv

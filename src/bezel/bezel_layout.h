@@ -1,7 +1,7 @@
 #pragma once
-// The background graphic window without a window: where its frame goes, where the caught
-// emulator window goes inside the frame, and what its pop-up menu items and the stored "Size"
-// mean.
+// The background graphic window without a window: its rectangles and sizes, and what its pop-up
+// menu items and the stored "Size" mean. Where the frame and the caught window go is in
+// bezel_geometry.h.
 
 #include <array>
 #include <cstdint>
@@ -26,19 +26,6 @@ struct BezelSize {
     std::int16_t height = 0;
     friend bool operator==(const BezelSize&, const BezelSize&) = default;
 };
-
-// Heights of a window's sizing frame and title bar. The emulator window is moved so that its
-// title bar and upper frame lie above the frame's top edge.
-struct FrameMetrics {
-    int sizingFrame = 0;
-    int titleBar = 0;
-    // The part of the emulator window above its picture.
-    int hiddenTop() const { return sizingFrame + titleBar; }
-};
-
-// Where the window system has no such metrics (X11): a 4-pixel frame and a title bar that
-// together hide the upper 23 pixels.
-inline constexpr FrameMetrics kDefaultFrameMetrics{4, 19};
 
 // The pop-up menu, by position.
 enum class BezelMenuAction { ChoosePicture, ChooseSize, Nothing };
@@ -74,13 +61,5 @@ std::string sizeSettingText(int index);
 // the even neighbour). Nothing when the text is not a number or does not fit 16 bits; the
 // window then performs no item.
 std::optional<int> sizeSettingItem(std::string_view text);
-
-// The frame inside a window whose inner size is innerWidth by innerHeight: centred, as wide
-// as the chosen size and 8 pixels shorter; each half-difference is rounded toward zero.
-PixelRect framePlacement(int innerWidth, int innerHeight, BezelSize size);
-
-// The emulator window inside the frame: one frame width less one pixel to the left, its hidden
-// top above the frame, and as large as the chosen size plus its borders and title.
-PixelRect emulatorWindowPlacement(BezelSize size, FrameMetrics metrics);
 
 }  // namespace kolv

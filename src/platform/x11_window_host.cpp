@@ -5,7 +5,9 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,8 @@ constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
 constexpr std::uint32_t kClientListLongs = 65536;
 // How often a move by someone else is undone after one placement.
 constexpr int kMaxCorrections = 5;
+// How long a window manager has to give a window it holds back to the root.
+constexpr int kManagerWaitMs = 1000;
 
 // Every reply and error of xcb is malloc'ed.
 struct FreeDeleter {
@@ -99,20 +103,24 @@ std::optional<std::string> propertyText(xcb_connection_t* connection,
     return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
-// WM_CLASS ("instance\0class\0") of a window that Wine made for a Windows program: the
-// instance is the program's file name, "kolv.exe".
-bool isWindowsProgramClass(const std::string& windowClass)
+// What a window that draws its own decorations declares about the part of it outside its
+// visible frame: _GTK_FRAME_EXTENTS, four cardinals left, right, top, bottom.
+std::optional<FrameExtents> clientSideExtents(xcb_connection_t* connection, xcb_window_t window,
+                                              xcb_atom_t atom)
 {
-    const std::string instance = windowClass.substr(0, windowClass.find('\0'));
-    constexpr std::string_view suffix = ".exe";
-    if (instance.size() <= suffix.size())
-        return false;
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        const char c = instance[instance.size() - suffix.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != suffix[i])
-            return false;
-    }
-    return true;
+    if (atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto reply = propertyReply(
+        connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4));
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32
+        || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    // A border wider than any screen is no border.
+    const auto side = [&](int index) {
+        return static_cast<int>(std::min<std::uint32_t>(sides[index], 32767));
+    };
+    return FrameExtents{side(0), side(1), side(2)};
 }
 
 struct TitleAtoms {
@@ -211,6 +219,19 @@ Geometry geometryFor(const PixelRect& placement)
             static_cast<std::uint16_t>(std::clamp(placement.height, 1, 32767))};
 }
 
+bool moveAndResize(xcb_connection_t* connection, xcb_window_t window, const Geometry& geometry)
+{
+    const std::uint32_t values[] = {
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(geometry.left)),
+        static_cast<std::uint32_t>(static_cast<std::int32_t>(geometry.top)),
+        geometry.width,
+        geometry.height,
+    };
+    constexpr std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y
+                                   | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+    return carriedOut(connection, xcb_configure_window_checked(connection, window, mask, values));
+}
+
 }  // namespace
 
 X11WindowHost::X11WindowHost() : X11WindowHost(qtConnection())
@@ -229,6 +250,7 @@ X11WindowHost::X11WindowHost(xcb_connection_t* connection) : m_connection(connec
     m_atoms.clientList = internAtom(m_connection, "_NET_CLIENT_LIST");
     m_atoms.netWmName = internAtom(m_connection, "_NET_WM_NAME");
     m_atoms.utf8String = internAtom(m_connection, "UTF8_STRING");
+    m_atoms.gtkFrameExtents = internAtom(m_connection, "_GTK_FRAME_EXTENTS");
 }
 
 X11WindowHost::~X11WindowHost()
@@ -238,18 +260,44 @@ X11WindowHost::~X11WindowHost()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-FrameMetrics X11WindowHost::frameMetrics() const
+FrameExtents X11WindowHost::frameExtents() const
 {
-    // Wine gives a Windows program's client area alone as its X window: no title bar or frame
-    // to hide above the picture. Wine names the window's class after the program's file.
-    if (m_connection && m_held != 0 && !m_gone) {
-        const auto windowClass =
-            propertyText(m_connection, xcb_get_property(m_connection, 0, m_held, XCB_ATOM_WM_CLASS,
-                                                        XCB_ATOM_STRING, 0, 256));
-        if (windowClass && isWindowsProgramClass(*windowClass))
-            return FrameMetrics{0, 0};
-    }
-    return kDefaultFrameMetrics;
+    if (!m_connection || m_held == 0 || m_gone)
+        return {};
+    // The title bar and borders of a window manager (its _NET_FRAME_EXTENTS) are drawn in a
+    // frame window of the manager's own, which stays behind when the window is taken into ours:
+    // the window's whole area is its picture then. Wine's X window of a Windows program is its
+    // client area alone. Only a window that draws decorations itself declares them.
+    return clientSideExtents(m_connection, m_held, m_atoms.gtkFrameExtents)
+        .value_or(FrameExtents{});
+}
+
+std::optional<DeviceSize> X11WindowHost::windowSize(WId window) const
+{
+    if (!m_connection || window == 0)
+        return std::nullopt;
+    const auto geometry =
+        fetch<xcb_get_geometry_reply_t, xcb_get_geometry_cookie_t, xcb_get_geometry_reply>(
+            m_connection, xcb_get_geometry(m_connection, static_cast<xcb_window_t>(window)));
+    if (!geometry)
+        return std::nullopt;
+    return DeviceSize{geometry->width, geometry->height};
+}
+
+void X11WindowHost::placeFrame(WId frame, const PixelRect& rect)
+{
+    if (!m_connection || frame == 0 || rect.width <= 0 || rect.height <= 0)
+        return;
+    moveAndResize(m_connection, static_cast<xcb_window_t>(frame), geometryFor(rect));
+}
+
+std::unique_ptr<EscapeGrab> X11WindowHost::grabEscape(WId window, std::function<void()> onEscape)
+{
+    // The grabbed keys reach the program through Qt's event filters, so on Qt's connection only.
+    if (!m_watching || window == 0)
+        return nullptr;
+    return std::make_unique<X11EscapeGrab>(m_connection, static_cast<std::uint32_t>(window),
+                                           std::move(onEscape));
 }
 
 bool X11WindowHost::catchWindow(const std::string& title)
@@ -258,6 +306,7 @@ bool X11WindowHost::catchWindow(const std::string& title)
         m_held = findWindow(title);
         m_gone = false;
         m_frame = 0;
+        m_managerRelease = ManagerRelease::NotAsked;
         if (m_held != 0)
             watchHeldWindow(true);
     }
@@ -305,8 +354,12 @@ void X11WindowHost::applyPlacement()
     const auto tree = treeReply(m_connection, xcb_query_tree(m_connection, m_held));
     if (!tree)
         return;  // the window is gone
+    if (tree->parent != m_frame && tree->parent != tree->root && waitForManager(tree->root))
+        return;
     const Geometry wanted = geometryFor(m_placement);
     if (tree->parent != m_frame) {
+        if (std::exchange(m_managerRelease, ManagerRelease::NotAsked) == ManagerRelease::Asked)
+            m_corrections = 0;  // what the manager did while letting go needs no correction
         if (!carriedOut(m_connection,
                         xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
             return;
@@ -314,17 +367,42 @@ void X11WindowHost::applyPlacement()
                                                                   wanted.left, wanted.top)))
             return;
     }
-    const std::uint32_t values[] = {
-        static_cast<std::uint32_t>(static_cast<std::int32_t>(wanted.left)),
-        static_cast<std::uint32_t>(static_cast<std::int32_t>(wanted.top)),
-        wanted.width,
-        wanted.height,
-    };
-    const std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
-                               | XCB_CONFIG_WINDOW_HEIGHT;
-    if (!carriedOut(m_connection, xcb_configure_window_checked(m_connection, m_held, mask, values)))
+    if (!moveAndResize(m_connection, m_held, wanted))
         return;
     carriedOut(m_connection, xcb_map_window_checked(m_connection, m_held));
+}
+
+bool X11WindowHost::waitForManager(xcb_window_t root)
+{
+    // Without the watch no event would bring the placement back here.
+    if (!m_watching || m_managerRelease == ManagerRelease::TimedOut)
+        return false;
+    if (m_managerRelease == ManagerRelease::Asked)
+        return true;
+    // A window manager that still holds the window reads our taking it as the window leaving,
+    // and may put it back on the root and manage it again. Withdrawn as ICCCM says (unmapped,
+    // with a synthetic UnmapNotify to the root), the window is given back to the root by the
+    // manager, and that reparenting brings the placement back here.
+    m_managerRelease = ManagerRelease::Asked;
+    carriedOut(m_connection, xcb_unmap_window_checked(m_connection, m_held));
+    xcb_unmap_notify_event_t unmap{};
+    unmap.response_type = XCB_UNMAP_NOTIFY;
+    unmap.event = root;
+    unmap.window = m_held;
+    std::array<char, 32> wire{};  // every event goes as 32 bytes
+    std::memcpy(wire.data(), &unmap, sizeof unmap);
+    carriedOut(m_connection, xcb_send_event_checked(m_connection, 0, root,
+                                                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT
+                                                        | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                                    wire.data()));
+    // A manager that does not answer has the window taken all the same.
+    QTimer::singleShot(kManagerWaitMs, m_context.get(), [this] {
+        if (m_held == 0 || m_gone || m_managerRelease != ManagerRelease::Asked)
+            return;
+        m_managerRelease = ManagerRelease::TimedOut;
+        applyPlacement();
+    });
+    return true;
 }
 
 void X11WindowHost::releaseWindow()

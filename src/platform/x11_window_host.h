@@ -2,14 +2,17 @@
 // Hosting another program's top-level window inside a widget of ours: find it by its exact
 // title, make it a child of a native frame, move it, and give it back when done.
 
-#include "bezel/bezel_layout.h"
+#include "bezel/bezel_geometry.h"
+#include "platform/x11_escape_grab.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <qwindowdefs.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct xcb_connection_t;
@@ -23,15 +26,25 @@ class EmulatorWindowHost {
 public:
     virtual ~EmulatorWindowHost() = default;
 
-    // The heights of the sizing frame and the title bar that the held window draws above its
-    // picture; the window system's usual ones while no window is held.
-    virtual FrameMetrics frameMetrics() const = 0;
+    // What the held window itself draws around its picture, in device pixels; nothing while no
+    // window is held.
+    virtual FrameExtents frameExtents() const = 0;
+    // The inner size of one of our own windows in device pixels; nothing where the window
+    // system cannot tell.
+    virtual std::optional<DeviceSize> windowSize(WId window) const = 0;
+    // Puts one of our own child windows at rect (device pixels, in its parent), exactly where the
+    // toolkit's logical pixels cannot reach; a rectangle without area leaves it where it is.
+    virtual void placeFrame(WId frame, const PixelRect& rect) = 0;
+    // Escape typed anywhere inside window, the held window included, calls onEscape instead of
+    // reaching any window, while the grab returned lives; nothing where the window system has
+    // no such grab.
+    virtual std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) = 0;
     virtual bool holdsWindow() const = 0;
     // Looks for a top-level window whose title is exactly title and holds the first one found.
     // Returns whether a window is held afterwards.
     virtual bool catchWindow(const std::string& title) = 0;
-    // Makes the held window a child of frame, moves it to placement (frame coordinates) and
-    // shows it.
+    // Makes the held window a child of frame, moves it to placement (device pixels in the frame)
+    // and shows it.
     virtual void placeWindow(WId frame, const PixelRect& placement) = 0;
     // Gives the held window back to the root window, hides it and forgets it.
     virtual void releaseWindow() = 0;
@@ -59,7 +72,10 @@ public:
     X11WindowHost(const X11WindowHost&) = delete;
     X11WindowHost& operator=(const X11WindowHost&) = delete;
 
-    FrameMetrics frameMetrics() const override;
+    FrameExtents frameExtents() const override;
+    std::optional<DeviceSize> windowSize(WId window) const override;
+    void placeFrame(WId frame, const PixelRect& rect) override;
+    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override;
     bool holdsWindow() const override { return m_held != 0; }
     bool catchWindow(const std::string& title) override;
     void placeWindow(WId frame, const PixelRect& placement) override;
@@ -74,10 +90,16 @@ private:
         std::uint32_t clientList = 0;
         std::uint32_t netWmName = 0;
         std::uint32_t utf8String = 0;
+        std::uint32_t gtkFrameExtents = 0;
     };
+
+    // Whether a window manager was asked to give the held window back to the root.
+    enum class ManagerRelease { NotAsked, Asked, TimedOut };
 
     std::uint32_t findWindow(const std::string& title) const;
     void applyPlacement();
+    // Asks the manager that holds the window to let go; true while the placement waits for it.
+    bool waitForManager(std::uint32_t root);
     void watchHeldWindow(bool on);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void correctLater();
@@ -90,7 +112,8 @@ private:
     bool m_gone = false;  // the held window was destroyed
     std::uint32_t m_frame = 0;
     PixelRect m_placement;
-    int m_corrections = 0;               // since the last placement asked for
+    int m_corrections = 0;  // since the last placement asked for
+    ManagerRelease m_managerRelease = ManagerRelease::NotAsked;
     std::unique_ptr<QObject> m_context;  // cancels pending corrections with the host
 };
 

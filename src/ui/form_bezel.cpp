@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -242,19 +241,45 @@ void FormBezel::attachEmulatorWindow()
     layOut();
     if (!m_host->holdsWindow() && !m_host->catchWindow(emulatorWindowTitle()))
         return;  // the timer tries again
-    // Measured on the window caught: a window under Wine has no frame of its own to hide.
-    const FrameMetrics metrics = m_host->frameMetrics();
-    m_host->placeWindow(m_picture->winId(), emulatorWindowPlacement(m_size, metrics));
+    const WId frame = m_picture->winId();
+    // Measured on the window caught: most windows draw nothing of their own around the picture.
+    const BezelGeometry placed = placement(m_host->frameExtents());
+    m_host->placeFrame(frame, placed.frame);
+    m_host->placeWindow(frame, placed.caughtWindow);
     m_timer->stop();
+}
+
+BezelGeometry FormBezel::placement(FrameExtents extents) const
+{
+    // The window system's own count of the window's pixels where it gives one: at a scale of 2 an
+    // odd number of them has no logical size.
+    const qreal scale = devicePixelRatioF();
+    const WId window = internalWinId();
+    const DeviceSize size =
+        (window ? m_host->windowSize(window) : std::nullopt)
+            .value_or(DeviceSize{qRound(width() * scale), qRound(height() * scale)});
+    return bezelGeometry(size, scale, m_size, extents);
 }
 
 void FormBezel::layOut()
 {
     m_image->setGeometry(0, 0, width(), height());
-    const PixelRect frame = framePlacement(width(), height(), m_size);
-    // Before a size is chosen the frame's computed height is negative: it has no area then.
-    m_picture->setGeometry(frame.left, frame.top, std::max(frame.width, 0),
-                           std::max(frame.height, 0));
+    const BezelGeometry placed = placement({});
+    const PixelRect& logical = placed.logicalFrame;
+    m_picture->setGeometry(logical.left, logical.top, logical.width, logical.height);
+    // At a fractional scale logical pixels miss some device pixels: the frame's own window goes
+    // exactly where the game's resolution needs it.
+    if (const WId frame = m_picture->internalWinId())
+        m_host->placeFrame(frame, placed.frame);
+}
+
+void FormBezel::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_escape)
+        m_escape = m_host->grabEscape(winId(), [this] {
+            QMetaObject::invokeMethod(this, &FormBezel::reject, Qt::QueuedConnection);
+        });
 }
 
 void FormBezel::resizeEvent(QResizeEvent* event)
@@ -278,6 +303,7 @@ bool FormBezel::eventFilter(QObject* watched, QEvent* event)
 
 void FormBezel::done(int result)
 {
+    m_escape.reset();
     releaseEmulatorWindow();
     QDialog::done(result);
 }

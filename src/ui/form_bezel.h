@@ -1,9 +1,12 @@
 #pragma once
 // formBezel: the background graphic window. A maximised black window shows the game's artwork
 // stretched over all of it and hosts the running emulator's own window in a centred frame, so
-// that the emulator's title bar and borders lie outside the frame. It remembers the picture of
-// each game and the size for all games in section "BG" of the settings store.
+// that the borders the emulator's window draws itself lie outside the frame. Escape closes it
+// wherever the keyboard focus is inside it, in the emulator's window too, which never gets that
+// key. It remembers the picture of each game and the size for all games in section "BG" of the
+// settings store.
 
+#include "bezel/bezel_geometry.h"
 #include "bezel/bezel_layout.h"
 #include "platform/x11_window_host.h"
 #include "settings/settings_store.h"
@@ -66,6 +69,7 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -73,6 +77,7 @@ private:
     void buildWindow(const QIcon& icon);
     void buildMenu();
     void load();
+    BezelGeometry placement(FrameExtents extents) const;
     void layOut();
     void choosePicture();
     void chooseSize(int index);
@@ -84,6 +89,7 @@ private:
     SettingsStore& m_settings;
     std::unique_ptr<EmulatorWindowHost> m_host;
     PictureChooser m_chooser;
+    std::unique_ptr<EscapeGrab> m_escape;  // while the window is shown
 
     BezelSize m_size;
     QLabel* m_image = nullptr;                       // Image1

@@ -9,43 +9,6 @@ constexpr BezelSize k640{640, 480};
 constexpr BezelSize k800{800, 600};
 constexpr BezelSize k1024{1024, 768};
 
-struct FrameCase {
-    int innerWidth;
-    int innerHeight;
-    BezelSize size;
-    PixelRect expected;
-};
-
-TEST(BezelLayout, FrameIsCentredAndEightPixelsShorter)
-{
-    const FrameCase cases[] = {
-        {1280, 994, k640, {320, 261, 640, 472}},
-        {1280, 994, k800, {240, 201, 800, 592}},
-        {1280, 994, k1024, {128, 117, 1024, 760}},
-        // odd differences drop their half
-        {1281, 995, k640, {320, 261, 640, 472}},
-        // a window smaller than the size: the frame goes partly off the window
-        {1000, 700, k1024, {-12, -30, 1024, 760}},
-        // negative odd halves are cut toward zero, not down
-        {999, 699, k1024, {-12, -30, 1024, 760}},
-        {801, 500, k1024, {-111, -130, 1024, 760}},
-        // no size chosen yet
-        {1280, 994, {}, {640, 501, 0, -8}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(framePlacement(c.innerWidth, c.innerHeight, c.size), c.expected)
-            << c.innerWidth << "x" << c.innerHeight << " size " << c.size.width;
-}
-
-TEST(BezelLayout, EmulatorWindowHidesItsTitleAboveTheFrame)
-{
-    EXPECT_EQ(emulatorWindowPlacement(k640, {4, 19}), (PixelRect{-3, -23, 648, 503}));
-    EXPECT_EQ(emulatorWindowPlacement(k1024, {3, 20}), (PixelRect{-2, -23, 1030, 791}));
-    EXPECT_EQ(emulatorWindowPlacement(k800, {0, 0}), (PixelRect{1, 0, 800, 600}));
-    EXPECT_EQ(emulatorWindowPlacement(k640, kDefaultFrameMetrics), (PixelRect{-3, -23, 648, 503}))
-        << "without metrics of its own the window system hides 23 pixels of title";
-}
-
 TEST(BezelMenu, ItemsByPosition)
 {
     struct Row {

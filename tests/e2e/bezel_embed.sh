@@ -1,7 +1,8 @@
 #!/bin/bash
 # The background window catches the emulator's window once it appears, hosts it in its centred
-# frame with the title above the frame's edge, over the artwork, and gives it back on Escape:
-# under the root, unmapped, the emulator still running.
+# frame at the chosen size, over the artwork, and gives it back on Escape: under the root,
+# unmapped, the emulator still running. A window manager's title bar and borders stay behind with
+# the manager: none of the emulator's picture is hidden for them.
 #
 #   bash tests/e2e/bezel_embed.sh BUILD_BIN            without a window manager, stored size absent
 #   bash tests/e2e/bezel_embed.sh BUILD_BIN openbox    under openbox, stored size "3" (800x600)
@@ -25,22 +26,9 @@ appeared=$(now_ms)
 wait_until 2000 "hosting of the emulator window" hosted_in_bezel "$EMU"
 note "hosted $(($(now_ms) - appeared)) ms after the emulator window was found"
 
-check_placement() {
-    local frame bezel_w bezel_h left top width height state
-    frame=$(parent_of "$EMU")
-    read -r _ _ bezel_w bezel_h _ <<<"$(geometry_of "$BEZEL")"
-    read -r left top width height state <<<"$(geometry_of "$frame")"
-    local expected="$(((bezel_w - WIDTH) / 2)) $(((bezel_h - (HEIGHT - 8)) / 2)) $WIDTH $((HEIGHT - 8))"
-    [[ "$left $top $width $height" == "$expected" ]] ||
-        fail "frame at $left $top $width $height in ${bezel_w}x$bezel_h, expected $expected"
-    read -r left top width height state <<<"$(geometry_of "$EMU")"
-    expected="-3 -23 $((WIDTH + 8)) $((HEIGHT + 23)) IsViewable"
-    [[ "$left $top $width $height $state" == "$expected" ]] ||
-        fail "emulator window at $left $top $width $height $state, expected $expected"
-}
-check_placement
+expect_placement "$EMU" $WIDTH $HEIGHT
 sleep 1  # a window manager that lets go of a window may still move it
-check_placement
+expect_placement "$EMU" $WIDTH $HEIGHT
 
 screenshot "bezel_embed_$MODE"
 read -r red green blue <<<"$(pixel_of "$SHOT" 20 300)"

@@ -145,6 +145,25 @@ geometry_of() {
         END {print x, y, w, h, s}'
 }
 
+# expect_placement WINDOW WIDTH HEIGHT [LEFT RIGHT TOP]: the frame and the emulator's window
+# are on the X server where the background window's geometry puts them, in device pixels, for
+# the background window's real inner size, the chosen size and the borders the emulator's window
+# declares itself.
+expect_placement() {
+    local window=$1 width=$2 height=$3 extents=${4:-0 0 0}
+    local frame bezel_w bezel_h answer left top w h state
+    frame=$(parent_of "$window")
+    read -r _ _ bezel_w bezel_h _ <<<"$(geometry_of "$BEZEL")"
+    answer=$("$BIN/kolvfe_bezel_host" --geometry "$bezel_w" "$bezel_h" "${QT_SCALE_FACTOR:-1}" \
+        "$width" "$height" $extents)  # three numbers, split || fail "no geometry for ${bezel_w}x$bezel_h"
+    read -r left top w h _ <<<"$(geometry_of "$frame")"
+    [[ "frame $left $top $w $h" == "$(sed -n 1p <<<"$answer")" ]] ||
+        fail "frame at $left $top $w $h in ${bezel_w}x$bezel_h, expected $(sed -n 1p <<<"$answer")"
+    read -r left top w h state <<<"$(geometry_of "$window")"
+    [[ "window $left $top $w $h $state" == "$(sed -n 2p <<<"$answer") IsViewable" ]] ||
+        fail "emulator window at $left $top $w $h $state, expected $(sed -n 2p <<<"$answer")"
+}
+
 hosted_in_bezel() {
     local frame
     frame=$(parent_of "$1") || return 1
@@ -163,15 +182,21 @@ screenshot() {
     note "screenshot $SHOT"
 }
 
-# Closes the background window with Escape typed into it, the pointer away from the frame
-# (X gives keys to the window under the pointer inside the focus window).
+# Closes the background window with Escape typed while it is the active window; the pointer
+# stays where it is, over the emulator's window too: the window takes Escape wherever it lands
+# inside it.
 press_escape_on_bezel() {
-    xdotool mousemove 4 300
     if wm_running; then
         xdotool windowactivate --sync "$BEZEL"
     else
         xdotool windowfocus --sync "$BEZEL"
     fi
+    escape_closes_bezel
+}
+
+# Types Escape wherever the keyboard focus is and checks that the background window closed
+# normally.
+escape_closes_bezel() {
     xdotool key Escape
     wait_until 5000 "closing of the background window" host_ended
     local status=0

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,15 +32,41 @@ const std::string kOtherGame = "12 Kikaioh (JP)";
 struct HostState {
     bool windowExists = false;
     bool held = false;
+    FrameExtents extents{4, 4, 23};
+    std::optional<DeviceSize> windowSize;  // the window system's count of the window's pixels
     std::vector<std::string> searches;
     std::vector<std::pair<WId, PixelRect>> placements;
+    std::vector<std::pair<WId, PixelRect>> framePlacements;
     int releases = 0;
+    std::function<void()> onEscape;  // while Escape is grabbed
+    WId escapeWindow = 0;
+};
+
+// Escape held for the window until the window lets it go.
+class RecordingGrab final : public EscapeGrab {
+public:
+    explicit RecordingGrab(HostState& state) : m_state(state) {}
+    ~RecordingGrab() override { m_state.onEscape = nullptr; }
+
+private:
+    HostState& m_state;
 };
 
 class RecordingHost final : public EmulatorWindowHost {
 public:
     explicit RecordingHost(HostState& state) : m_state(state) {}
-    FrameMetrics frameMetrics() const override { return {4, 19}; }
+    FrameExtents frameExtents() const override { return m_state.extents; }
+    std::optional<DeviceSize> windowSize(WId) const override { return m_state.windowSize; }
+    void placeFrame(WId frame, const PixelRect& rect) override
+    {
+        m_state.framePlacements.emplace_back(frame, rect);
+    }
+    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override
+    {
+        m_state.escapeWindow = window;
+        m_state.onEscape = std::move(onEscape);
+        return std::make_unique<RecordingGrab>(m_state);
+    }
     bool holdsWindow() const override { return m_state.held; }
     bool catchWindow(const std::string& title) override
     {
@@ -358,6 +385,67 @@ TEST(FormBezel, RetriesUntilTheEmulatorWindowIsCaughtThenOnlyMovesIt)
     EXPECT_EQ(bezel.host.placements[1].second, (PixelRect{-3, -23, 808, 623}));
     EXPECT_EQ(bezel.host.placements[2], std::make_pair(frame, PixelRect{-3, -23, 648, 503}));
     EXPECT_EQ(bezel.frame()->geometry(), QRect(320, 261, 640, 472));
+}
+
+TEST(FormBezel, PlacesTheFrameAndTheWindowInTheWindowSystemsPixels)
+{
+    // The window system counts the window's pixels itself (as at a scale of 2, where the
+    // widget's logical size is half of them); the frame is centred in those pixels, and the caught
+    // window is placed in them, at the game's resolution and with the borders measured on it.
+    struct Case {
+        const char* name;
+        std::optional<DeviceSize> windowSize;
+        FrameExtents extents;
+        PixelRect frame;
+        PixelRect window;
+    };
+    const Case cases[] = {
+        {"the widget's own size", std::nullopt, {}, {320, 261, 640, 472}, {1, 0, 640, 480}},
+        {"the window system's count",
+         DeviceSize{2560, 1988},
+         {},
+         {960, 758, 640, 472},
+         {1, 0, 640, 480}},
+        {"borders drawn by the window",
+         DeviceSize{2560, 1988},
+         {2, 3, 10},
+         {960, 758, 640, 472},
+         {-1, -10, 645, 490}},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore settings;
+        Bezel bezel(settings, kGame, "");
+        bezel.host.windowSize = c.windowSize;
+        bezel.host.extents = c.extents;
+        bezel.host.windowExists = true;
+        bezel.showAt(1280, 994);
+        bezel.form->attachEmulatorWindow();
+        const WId frame = bezel.frame()->winId();
+        ASSERT_FALSE(bezel.host.framePlacements.empty()) << c.name;
+        EXPECT_EQ(bezel.host.framePlacements.back(), std::make_pair(frame, c.frame)) << c.name;
+        ASSERT_FALSE(bezel.host.placements.empty()) << c.name;
+        EXPECT_EQ(bezel.host.placements.back(), std::make_pair(frame, c.window)) << c.name;
+        const PixelRect& f = c.frame;
+        EXPECT_EQ(bezel.frame()->geometry(), QRect(f.left, f.top, f.width, f.height))
+            << c.name << ": at scale 1 the widget is where its window goes";
+    }
+}
+
+TEST(FormBezel, EscapeIsHeldWhileShownAndClosesTheWindow)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.host.windowExists = true;
+    EXPECT_FALSE(bezel.host.onEscape) << "nothing is grabbed before the window shows";
+    bezel.showAt(1280, 994);
+    bezel.form->attachEmulatorWindow();
+    ASSERT_TRUE(bezel.host.onEscape);
+    EXPECT_EQ(bezel.host.escapeWindow, bezel.form->winId());
+
+    bezel.host.onEscape();  // Escape typed into the caught window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bezel.form->isVisible(); }, 2000));
+    EXPECT_EQ(bezel.host.releases, 1);
+    EXPECT_FALSE(bezel.host.onEscape) << "the grab ends with the window";
 }
 
 TEST(FormBezel, EscapeClosesAndGivesTheWindowBack)

@@ -1,0 +1,150 @@
+#include "platform/x11_escape_grab.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include <xcb/xcb.h>
+
+namespace kolv {
+namespace {
+
+constexpr xcb_keysym_t kEscape = 0xff1b;
+constexpr xcb_keysym_t kNumLock = 0xff7f;
+constexpr xcb_keysym_t kScrollLock = 0xff14;
+
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+template <typename ReplyType, typename Cookie,
+          ReplyType* (*Fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**)>
+Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply<ReplyType> reply(Fetch(connection, cookie, &error));
+    std::free(error);
+    return reply;
+}
+
+// Every key code whose symbols include the symbol, in the window system's keyboard map.
+std::vector<xcb_keycode_t> keycodesOf(xcb_connection_t* connection, xcb_keysym_t symbol)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+    const auto map = fetch<xcb_get_keyboard_mapping_reply_t, xcb_get_keyboard_mapping_cookie_t,
+                           xcb_get_keyboard_mapping_reply>(
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, count));
+    std::vector<xcb_keycode_t> found;
+    if (!map || map->keysyms_per_keycode == 0)
+        return found;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perKey = map->keysyms_per_keycode;
+    const int total = xcb_get_keyboard_mapping_keysyms_length(map.get());
+    for (int at = 0; at < total; ++at)
+        if (symbols[at] == symbol) {
+            const auto keycode = static_cast<xcb_keycode_t>(setup->min_keycode + at / perKey);
+            if (std::find(found.begin(), found.end(), keycode) == found.end())
+                found.push_back(keycode);
+        }
+    return found;
+}
+
+// The modifier bit that a key code sets, 0 when it sets none.
+std::uint16_t modifierOf(xcb_connection_t* connection, const std::vector<xcb_keycode_t>& keys)
+{
+    const auto map =
+        fetch<xcb_get_modifier_mapping_reply_t, xcb_get_modifier_mapping_cookie_t,
+              xcb_get_modifier_mapping_reply>(connection, xcb_get_modifier_mapping(connection));
+    if (!map)
+        return 0;
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(map.get());
+    const int perModifier = map->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier)
+        for (int i = 0; i < perModifier; ++i)
+            if (std::find(keys.begin(), keys.end(), codes[modifier * perModifier + i])
+                != keys.end())
+                return static_cast<std::uint16_t>(1u << modifier);
+    return 0;
+}
+
+// Every combination of the lock modifiers, so that Escape counts whichever locks are on.
+std::vector<std::uint16_t> lockCombinations(xcb_connection_t* connection)
+{
+    const std::array<std::uint16_t, 3> locks = {
+        static_cast<std::uint16_t>(XCB_MOD_MASK_LOCK),
+        modifierOf(connection, keycodesOf(connection, kNumLock)),
+        modifierOf(connection, keycodesOf(connection, kScrollLock)),
+    };
+    std::vector<std::uint16_t> combinations{0};
+    for (const auto lock : locks) {
+        if (lock == 0
+            || std::find(combinations.begin(), combinations.end(), lock) != combinations.end())
+            continue;
+        const std::size_t before = combinations.size();
+        for (std::size_t i = 0; i < before; ++i)
+            combinations.push_back(static_cast<std::uint16_t>(combinations[i] | lock));
+    }
+    return combinations;
+}
+
+}  // namespace
+
+X11EscapeGrab::X11EscapeGrab(xcb_connection_t* connection, std::uint32_t window,
+                             std::function<void()> onEscape)
+    : m_connection(connection), m_window(window), m_onEscape(std::move(onEscape))
+{
+    if (!m_connection || m_window == 0)
+        return;
+    m_keycodes = keycodesOf(m_connection, kEscape);
+    const auto combinations = lockCombinations(m_connection);
+    for (const auto keycode : m_keycodes)
+        for (const auto modifiers : combinations) {
+            // Not the owner's events: the key goes to this window even when the focus or the
+            // pointer is in a window inside it. A combination another program holds is refused
+            // alone.
+            const auto cookie = xcb_grab_key_checked(m_connection, 0, m_window, modifiers, keycode,
+                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            if (Reply<xcb_generic_error_t>(xcb_request_check(m_connection, cookie)) == nullptr)
+                m_grabbed.push_back({keycode, modifiers});
+        }
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11EscapeGrab::~X11EscapeGrab()
+{
+    if (!m_connection || m_window == 0)
+        return;
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    for (const auto& grab : m_grabbed)
+        // The window may be gone already; its grabs went with it then.
+        std::free(
+            xcb_request_check(m_connection, xcb_ungrab_key_checked(m_connection, grab.keycode,
+                                                                   m_window, grab.modifiers)));
+    xcb_flush(m_connection);
+}
+
+bool X11EscapeGrab::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const auto type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+        return false;
+    // Press and release share their layout.
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (key->event != m_window
+        || std::find(m_keycodes.begin(), m_keycodes.end(), key->detail) == m_keycodes.end())
+        return false;
+    if (type == XCB_KEY_PRESS)
+        m_onEscape();
+    return true;
+}
+
+}  // namespace kolv
