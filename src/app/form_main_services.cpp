@@ -51,6 +51,7 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
 {
     ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
                          owner);
+    window.setLog(request.log);
     window.exec();
 }
 
@@ -94,6 +95,7 @@ FormMainServices desktopServices()
 FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession> wine)
 {
     FormMainServices services = desktopServices();
+    services.log = log;
     services.startEmulator = [log, wine](const LaunchPlan& plan, bool collectOutput) {
         // Whether Wine runs the emulator is known once the session has looked at Kolv.exe.
         const bool throughWine = wine && wine->usesWine();
