@@ -1,10 +1,17 @@
 #include "platform/qt_settings_store.h"
 
+#include "common/regular_file.h"
+#include "qt_text/qt_text.h"
+#include "settings/ini_raw_value.h"
+
 #include <QStringList>
 #include <QVariant>
 
 namespace kolv {
 namespace {
+
+// U+FFFD in UTF-8.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 bool needsEscape(unsigned char c)
 {
@@ -73,7 +80,18 @@ std::string QtSettingsStore::read(const std::string& section, const std::string&
     if (m_settings->status() != QSettings::NoError)
         return fallback;
     const QVariant value = m_settings->value(settingsKeyFor(section, key));
-    return value.isValid() ? valueText(value) : fallback;
+    if (!value.isValid())
+        return fallback;
+    std::string text = valueText(value);
+    // QSettings reads the file as UTF-8: a hand-edited value in an 8-bit code page comes back
+    // with replacement characters, and its own bytes are taken from the file instead.
+    if (text.find(kReplacementCharacter) != std::string::npos) {
+        const BoundedRead file = readConfigFile(fileNameBytes(m_settings->fileName()));
+        if (auto raw = rawIniValue(file.bytes, escapedKey(section).toStdString(),
+                                     escapedKey(key).toStdString()))
+            return std::move(*raw);
+    }
+    return text;
 }
 
 void QtSettingsStore::write(const std::string& section, const std::string& key,
