@@ -67,8 +67,8 @@ std::optional<std::string> rawIniValue(std::string_view iniText, std::string_vie
         const std::string_view line = trimmed(rawLine);
         if (line.starts_with('[')) {
             const auto end = line.find(']');
-            inSection = end != std::string_view::npos
-                        && percentDecoded(line.substr(1, end - 1)) == section;
+            inSection =
+                end != std::string_view::npos && percentDecoded(line.substr(1, end - 1)) == section;
             continue;
         }
         const auto equals = line.find('=');

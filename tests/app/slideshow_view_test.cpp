@@ -57,6 +57,7 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
     writePicture(f.emu, "shots/SFEXJ.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEXJ/only.jpg", Qt::green);
     f.emu.write("shots/TGMJ.jpg", "not a picture");
+    writeGreenGif(f.emu, "shots/SFEX/\xff\xfe.jpg");
     app::FormMain& window = f.open();
     window.show();
     QWidget* client = window.centralWidget();
@@ -72,6 +73,8 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
         {"folder of one picture wins over the single one", kSfexj, "shots/SFEXJ/only.jpg",
          Qt::green},
         {"unreadable picture", kTgmj, "shots/TGMJ.jpg", QColor()},
+        {"only slide, named with bytes that are no text", kSfex, "shots/SFEX/\xff\xfe.jpg",
+         Qt::green},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -65,20 +65,26 @@ TEST(QtSettingsStore, StoresInTheNamedGroupsAndReadsHandEditedValues)
     EXPECT_NE(folder.read("KolvFE.ini").find("Bezel=True"), std::string::npos);
 }
 
-// A settings file edited in an 8-bit code page: the folder's own bytes reach the file system.
+// A settings file edited in an 8-bit code page: the folder's own bytes reach the file system,
+// whether the value is written as it is or in quotes.
 TEST(QtSettingsStore, AnAppPathInLatin1FindsItsFolder)
 {
     TempFolder folder;
-    const std::string emu = withTrailingSlash(folder.makeFolder("caf\xe9"));
-    folder.writeSized("caf\xe9/Kolv.exe", 1000);
-    folder.write("KolvFE.ini", "[Settings]\r\nAppPath=" + emu + "\r\nClose=1\r\n");
-    QtSettingsStore store(iniIn(folder));
-    EXPECT_EQ(store.read("Settings", "AppPath", ""), emu);
-    EXPECT_EQ(store.read("Settings", "Close", ""), "1");
+    const std::string emu = withTrailingSlash(folder.makeFolder("emu \xa9 caf\xe9"));
+    folder.writeSized("emu \xa9 caf\xe9/Kolv.exe", 1000);
+    const std::string noSlash = emu.substr(0, emu.size() - 1);
+    for (const std::string& path : {emu, noSlash}) {
+        for (const std::string& value : {path, "\"" + path + "\""}) {
+            folder.write("KolvFE.ini", "[Settings]\r\nAppPath=" + value + "\r\nClose=1\r\n");
+            QtSettingsStore store(iniIn(folder));
+            EXPECT_EQ(store.read("Settings", "AppPath", ""), path) << value;
+            EXPECT_EQ(store.read("Settings", "Close", ""), "1");
 
-    const StartupState state = startUp(store, "/nonexistent-own-folder", {});
-    EXPECT_EQ(state.appPath, emu);
-    EXPECT_FALSE(state.missingEmulatorMessage) << *state.missingEmulatorMessage;
+            const StartupState state = startUp(store, "/nonexistent-own-folder", {});
+            EXPECT_EQ(state.appPath, emu);
+            EXPECT_FALSE(state.missingEmulatorMessage) << *state.missingEmulatorMessage;
+        }
+    }
 }
 
 TEST(QtSettingsStore, JunkFileGivesDefaultsWithoutCrashing)
