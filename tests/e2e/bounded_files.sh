@@ -24,13 +24,13 @@ if [[ -n "${KOLVFE_E2E_SANITIZED:-}" ]]; then
   PEAK_KB=$((4 * 1024 * 1024))
 fi
 CONFIG_TITLE='^Kolv Config$'
-# Game 1, selected at the start, has one screenshot; game 2 has a folder of slides.
+# The demo's game with one screenshot, selected at the start (its list position, line and
+# picture), and the key that selects its game with a folder of slides.
 if [[ "$E2E_VERSION" == 0.9 ]]; then
-  GAME1='1 Street Fighter EX (JP)' SHOT1=SFEXJ.jpg
+  SHOT_POSITION=11 GAME1='12 Kikaioh (JP)' SHOT1=KIKAIOH.jpg SLIDES2=SFEXJ TO_SLIDES=Home
 else
-  GAME1='1 Star Gladiator (US 960627)' SHOT1=starglad.jpg
+  SHOT_POSITION=0 GAME1='1 Star Gladiator (US 960627)' SHOT1=starglad.jpg SLIDES2=sfex TO_SLIDES=Down
 fi
-SLIDES2=sfex
 BACKGROUND_TITLE='^KoLv$'
 
 now_ms() { date +%s%3N; }
@@ -85,7 +85,7 @@ watchdog() {
 # The game with slides after the one with a screenshot, then the core settings: the dialog
 # must be shown within the answer time.
 act_select() {
-  xdotool windowfocus --sync "$main" key Down F8 >/dev/null 2>&1 || true
+  xdotool windowfocus --sync "$main" key "$TO_SLIDES" F8 >/dev/null 2>&1 || true
   answer=$(wait_shown_ms "$CONFIG_TITLE" "$ANSWER_MS") || fail "$name: no answer within $ANSWER_MS ms"
 }
 
@@ -115,7 +115,7 @@ act_play() {
 
 # The slides take turns every millisecond: the program may use at most half the processor.
 act_slides() {
-  xdotool windowfocus --sync "$main" key Down >/dev/null 2>&1 || true
+  xdotool windowfocus --sync "$main" key "$TO_SLIDES" >/dev/null 2>&1 || true
   local before=$(awk '{print $14 + $15}' "/proc/$pid/stat") ticks=$(getconf CLK_TCK)
   sleep 2
   local used=$(($(awk '{print $14 + $15}' "/proc/$pid/stat") - before))
@@ -145,7 +145,8 @@ row() {
   emu="$row_dir/emu"
   ini="$XDG_CONFIG_HOME/KolvFE/KolvFE.ini"
   make_demo "$emu" "$E2E_VERSION"
-  printf '[Settings]\nAppPath=%s\nLastUsedVersion=%s\nShotInterval=1000\nClose=0\n' "$emu" "$E2E_VERSION" >"$ini"
+  printf '[Settings]\nAppPath=%s\nLastUsedVersion=%s\nShotInterval=1000\nClose=0\nLastUsedGame=%s\n' \
+    "$emu" "$E2E_VERSION" "$SHOT_POSITION" >"$ini"
   logged=""  # a file the setup expects in the log as unreadable
   "$setup"
 
@@ -157,7 +158,8 @@ row() {
   local ms=$(($(now_ms) - start))
   "$action"
   local waited=$(($(now_ms) - start))
-  ((waited >= WATCHDOG_MS)) || sleep "0.$(printf '%03d' $((WATCHDOG_MS - waited)))"
+  local rest=$((WATCHDOG_MS - waited))
+  ((rest <= 0)) || sleep "$((rest / 1000)).$(printf '%03d' $((rest % 1000)))"
   local stuck
   stuck=$(watchdog "$pid")
   local peak
