@@ -69,7 +69,12 @@ std::string helpText()
 
 std::string versionText()
 {
-    return std::string("kolvfe ") + KOLVFE_VERSION + "\n";
+    return "kolvfe " + programVersion() + "\n";
+}
+
+std::string programVersion()
+{
+    return KOLVFE_VERSION;
 }
 
 }  // namespace kolv

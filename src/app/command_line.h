@@ -27,6 +27,8 @@ std::string usageText();
 std::string helpText();
 // "kolvfe " and the version, and a line break.
 std::string versionText();
+// The version alone, for the log.
+std::string programVersion();
 
 // Exit status of a command line that does not run the front end.
 inline constexpr int kMisuseExitCode = 2;

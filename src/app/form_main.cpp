@@ -16,12 +16,13 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <utility>
 
 namespace kolv::app {
 
@@ -61,6 +62,8 @@ FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const 
     m_launchWait->setSingleShot(true);
     connect(m_launchWait, &QTimer::timeout, this, &FormMain::onLaunchWaitOver);
     connectControls();
+    m_screenshot->setLog(m_services.log);
+    connect(m_screenshot, &ScreenshotView::settled, this, &FormMain::onPictureSettled);
     setClientHeight(false);
     runStartUp(ownFolder);
 }
@@ -79,7 +82,7 @@ bool FormMain::gameSettingOn() const
 
 GameContext FormMain::gameContext() const
 {
-    return GameContext{m_appPath, gameLine(), gameSettingOn()};
+    return GameContext{m_appPath, gameLine(), gameSettingOn(), m_services.log};
 }
 
 RendererOption FormMain::selectedRenderer() const
@@ -108,13 +111,15 @@ void FormMain::runStartUp(const std::string& ownFolder)
     hooks.fillGameList = [this](const std::string& appPath, std::string_view version) {
         return fillGames(appPath, version);
     };
+    hooks.log = m_services.log;
     applyStartUp(startUp(m_settings, ownFolder, hooks));
+    m_services.log.line("emulator folder " + m_appPath + ", Kolv.exe version " + m_kolvVer);
 }
 
 std::vector<std::string> FormMain::fillGames(const std::string& appPath, std::string_view version)
 {
     return kolv::FillGameList(m_gameList, appPath, version, m_settings, &m_romListings,
-                              m_services.linuxPathOf)
+                              m_services.linuxPathOf, m_services.log)
         .lines;
 }
 
@@ -178,16 +183,12 @@ void FormMain::updateListAvailability()
 void FormMain::onGameSelected()
 {
     const ShotSelection selection = m_slideshow.select(m_appPath, m_gameList, gameLine());
-    m_screenshot->clear();
-    for (const std::string& candidate : selection.candidates) {
-        if (m_screenshot->load(candidate))
-            break;
-    }
+    m_slideDecoding = false;
+    m_screenshot->showFirstOf(selection.candidates);
     if (selection.timerRuns)
         startSlideshowTimer();
     else
         m_tmrImages->stop();
-    setClientHeight(m_screenshot->hasPicture());
 }
 
 void FormMain::startSlideshowTimer()
@@ -202,11 +203,21 @@ void FormMain::startSlideshowTimer()
 
 void FormMain::onSlideshowTick()
 {
-    QElapsedTimer decoding;
-    decoding.start();
-    if (const auto path = m_slideshow.tick())
-        m_screenshot->load(*path);
-    const int next = m_slidePacing.intervalAfterTick(m_tmrImages->interval(), decoding.elapsed());
+    // The picture before is shown first: a turn never decodes faster than it shows.
+    if (m_screenshot->decoding())
+        return;
+    if (const auto path = m_slideshow.tick()) {
+        m_slideDecoding = true;
+        m_screenshot->showNext(*path);
+    }
+}
+
+void FormMain::onPictureSettled(qint64 spentMs)
+{
+    setClientHeight(m_screenshot->hasPicture());
+    if (!std::exchange(m_slideDecoding, false))
+        return;
+    const int next = m_slidePacing.intervalAfterTick(m_tmrImages->interval(), spentMs);
     if (next != m_tmrImages->interval())
         m_tmrImages->setInterval(next);
 }
@@ -222,7 +233,7 @@ void FormMain::setClientHeight(bool hasPicture)
 
 void FormMain::onRendererClicked(int option)
 {
-    selectRendererPlugin(m_appPath, static_cast<RendererOption>(option));
+    selectRendererPlugin(m_appPath, static_cast<RendererOption>(option), m_services.log);
     focusGameList();
 }
 

@@ -89,6 +89,7 @@ private:
     // Selection and slideshow.
     void onGameSelected();
     void onSlideshowTick();
+    void onPictureSettled(qint64 spentMs);
     void setClientHeight(bool hasPicture);
     void startSlideshowTimer();
 
@@ -149,6 +150,7 @@ private:
     ScreenshotView* m_screenshot = nullptr;
     QTimer* m_tmrImages = nullptr;
     SlidePacing m_slidePacing;
+    bool m_slideDecoding = false;  // the picture being decoded is the turn's next one
 
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuFileOutput = nullptr;

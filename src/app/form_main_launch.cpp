@@ -55,7 +55,7 @@ void FormMain::afterLaunch()
 {
     if (m_mnuOptionBezel->isChecked()) {
         m_services.showBackground(
-            this, BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings, icon()});
+            this, BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings, icon(), m_services.log});
         return;
     }
     if (m_chkClose->isOn())

@@ -16,6 +16,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPixmapCache>
 
 namespace kolv::app {
 namespace {
@@ -41,16 +42,23 @@ void openGlide(QWidget* owner, const DialogRequest& request)
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormControllerHooks hooks;
-    hooks.pathForEmulator = request.pathForEmulator;
-    ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
-    dialog.exec();
+    {
+        ui::FormControllerHooks hooks;
+        hooks.pathForEmulator = request.pathForEmulator;
+        ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
+        dialog.exec();
+    }
+    // Each opening colours its key selectors with palettes of its own, and the style keeps the
+    // drawing of every selector under its palette: pictures that no later opening can use,
+    // kept up to the cache's limit of 10 MB. They go with the dialog.
+    QPixmapCache::clear();
 }
 
 void showBackground(QWidget* owner, const BackgroundRequest& request)
 {
     ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
                          owner);
+    window.setLog(request.log);
     window.exec();
 }
 
@@ -94,6 +102,7 @@ FormMainServices desktopServices()
 FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession> wine)
 {
     FormMainServices services = desktopServices();
+    services.log = log;
     services.startEmulator = [log, wine](const LaunchPlan& plan, bool collectOutput) {
         // Whether Wine runs the emulator is known once the session has looked at Kolv.exe.
         const bool throughWine = wine && wine->usesWine();

@@ -45,6 +45,7 @@ struct BackgroundRequest {
     std::string screenshotPath;  // the current screenshot path, its default picture
     SettingsStore& settings;
     QIcon icon;
+    RunLog log;  // where a picture that cannot be decoded is noted
 };
 
 using DialogOpener = std::function<void(QWidget* owner, const DialogRequest& request)>;
@@ -77,6 +78,9 @@ struct FormMainServices {
     // How the emulator in an emulator folder names our paths (their Windows form under Wine);
     // empty, or giving an empty function: as they are.
     std::function<PathForEmulator(const std::string& appPath)> pathFormFor;
+
+    // The run's log: the start-up's facts and every file read as unreadable, and why.
+    RunLog log;
 
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;

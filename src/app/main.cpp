@@ -59,7 +59,10 @@ Outcome runFrontEnd(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVFE_APP_ID));
     const kolv::RunLog log(kolv::runLogPath());
     log.startRun();
-    log.line("KolvFE started from " + kolv::fileNameBytes(QCoreApplication::applicationFilePath()));
+    log.line("KolvFE " + kolv::programVersion() + " started from "
+             + kolv::fileNameBytes(QCoreApplication::applicationFilePath()));
+    for (const std::string& lock : instance.passedOver())
+        log.line("lock " + lock + " is not a regular file that can be locked: passed over");
     const kolv::UserSettings settings = kolv::openUserSettings();
     if (!settings.note.empty())
         log.line(settings.note);
@@ -76,8 +79,10 @@ Outcome runFrontEnd(int argc, char** argv)
                      &kolv::app::WineNote::setPreparing);
     window.show();
     // Wine gets ready once the window is up, never delaying it.
-    QTimer::singleShot(0, wine.get(), [&wine, &window] {
+    QTimer::singleShot(0, wine.get(), [&wine, &window, &log] {
         wine->begin(window.appPath() + std::string(kolv::files::Emulator));
+        log.line(wine->usesWine() ? "Kolv.exe is a Windows program: it runs through Wine"
+                                  : "Kolv.exe runs without Wine");
     });
     const int exitCode = application.exec();
     return {exitCode, window.restartRequested()};

@@ -1,31 +1,56 @@
 #include "app/screenshot_view.h"
 
-#include "platform/picture_file.h"
+#include "platform/picture_loader.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kolv::app {
 
-ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent)
+ScreenshotView::ScreenshotView(QWidget* parent)
+    : QWidget(parent), m_loader(new PictureLoader(this))
 {
+    connect(m_loader, &PictureLoader::loaded, this, &ScreenshotView::onLoaded);
 }
 
-bool ScreenshotView::load(const std::string& path)
+void ScreenshotView::setLog(RunLog log)
 {
+    m_loader->setLog(std::move(log));
+}
+
+void ScreenshotView::showFirstOf(std::vector<std::string> candidates)
+{
+    request(std::move(candidates), false);
+}
+
+void ScreenshotView::showNext(const std::string& path)
+{
+    request({path}, true);
+}
+
+bool ScreenshotView::decoding() const
+{
+    return m_loader->busy();
+}
+
+void ScreenshotView::request(std::vector<std::string> candidates, bool keepOnFailure)
+{
+    m_keepOnFailure = keepOnFailure;
+    if (candidates.empty()) {
+        m_loader->cancel();
+        onLoaded({}, 0);
+        return;
+    }
     // Stretched to the area anyway: decoding at the area's size loses nothing that shows.
-    QImage picture = readPicture(path, size() * devicePixelRatioF());
-    if (picture.isNull())
-        return false;
-    m_picture = std::move(picture);
-    update();
-    return true;
+    m_loader->request(std::move(candidates), size() * devicePixelRatioF());
 }
 
-void ScreenshotView::clear()
+void ScreenshotView::onLoaded(const QImage& picture, qint64 spentMs)
 {
-    m_picture = QImage();
+    if (!picture.isNull() || !m_keepOnFailure)
+        m_picture = picture;
     update();
+    Q_EMIT settled(spentMs);
 }
 
 void ScreenshotView::paintEvent(QPaintEvent*)

@@ -20,11 +20,11 @@ bool romFilterOn(const SettingsStore& settings)
     return readSettingOrDefault(settings, keys::ListAvailableGames);
 }
 
-void appendUserList(GameList& gameList, const std::string& appPath)
+void appendUserList(GameList& gameList, const std::string& appPath, const RunLog& log)
 {
     const auto path = findPathIgnoringCase(appPath + std::string(UserListName));
-    if (path && FileExists(*path))
-        gameList.appendFile(*path);
+    if (path)
+        log.unreadable(*path, gameList.appendFile(*path), kConfigFileLimit);
 }
 
 }  // namespace
@@ -44,11 +44,11 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
 
 GameListFill FillGameList(GameList& gameList, const std::string& appPath, std::string_view version,
                           const SettingsStore& settings, FolderListingCache* listings,
-                          const WindowsPathMapper& toLinux)
+                          const WindowsPathMapper& toLinux, const RunLog& log)
 {
     const bool filterOn = romFilterOn(settings);
     gameList.fillCatalogue(catalogueEntries(version));
-    appendUserList(gameList, appPath);
+    appendUserList(gameList, appPath, log);
 
     GameListFill fill;
     std::optional<FolderLookup> roms;

@@ -3,6 +3,7 @@
 
 #include "catalogue/game_list.h"
 #include "catalogue/roms_directory.h"
+#include "common/run_log.h"
 
 #include <functional>
 #include <string>
@@ -32,9 +33,9 @@ bool passesRomFilter(std::string_view slotText, const ArchiveTest& archivePresen
 // roms folder (GetRomsDirectory). The roms folder is listed at most once per fill; with a
 // cache that the caller keeps from fill to fill, only when it has changed since the last. A
 // roms folder given as a Windows path is found through toLinux; one that names no folder
-// has no archives.
+// has no archives. A gamelist.txt that is there but cannot be read is noted in log.
 GameListFill FillGameList(GameList& gameList, const std::string& appPath, std::string_view version,
                           const SettingsStore& settings, FolderListingCache* listings = nullptr,
-                          const WindowsPathMapper& toLinux = {});
+                          const WindowsPathMapper& toLinux = {}, const RunLog& log = RunLog());
 
 }  // namespace kolv

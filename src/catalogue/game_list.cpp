@@ -33,11 +33,11 @@ bool GameList::append(std::string_view line)
     return true;
 }
 
-void GameList::appendFile(const std::string& path)
+ReadRefusal GameList::appendFile(const std::string& path)
 {
     if (m_lastSlot >= SlotCount)
-        return;
-    forEachLineOfFile(
+        return ReadRefusal::None;
+    return forEachLineOfFile(
         path, [this](std::string_view line) { return append(line) && m_lastSlot < SlotCount; });
 }
 

@@ -3,6 +3,8 @@
 // the lines of the user's gamelist.txt. A fill overwrites only the slots it fills; what an
 // earlier, longer fill left beyond them stays, and a look-up by game number still sees it.
 
+#include "common/regular_file.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -27,8 +29,8 @@ public:
     // slot 200 is already filled.
     bool append(std::string_view line);
     // Appends the lines of a gamelist.txt; reading stops as soon as the slots are full.
-    // Nothing is added when the file cannot be read.
-    void appendFile(const std::string& path);
+    // Nothing is added when the file cannot be read; the result says why.
+    ReadRefusal appendFile(const std::string& path);
 
     // The romset of the slot that the game number names, as the screenshots look it up:
     // nothing for a number outside 1 to 200 or a slot text without '|'.

@@ -84,11 +84,11 @@ bool LineSplitter::finish(const LineHandler& onLine)
     return !m_stopped;
 }
 
-bool forEachLineOfFile(const std::string& path, const LineHandler& onLine)
+ReadRefusal forEachLineOfFile(const std::string& path, const LineHandler& onLine)
 {
     RegularFile file(path, kConfigFileLimit);
     if (!file.isOpen())
-        return false;
+        return file.refusal();
     LineSplitter splitter;
     std::string buffer(64 * 1024, '\0');
     // The bound holds for a file that grows while it is read, too.
@@ -98,10 +98,10 @@ bool forEachLineOfFile(const std::string& path, const LineHandler& onLine)
             break;
         total += static_cast<std::uintmax_t>(got);
         if (!splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)), onLine))
-            return true;
+            return ReadRefusal::None;
     }
     splitter.finish(onLine);
-    return true;
+    return ReadRefusal::None;
 }
 
 }  // namespace kolv

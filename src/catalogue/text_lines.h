@@ -6,6 +6,8 @@
 // same; a final line without an ending counts, an empty file has no line. Bytes other than
 // CR and LF, NUL included, stay in the line as they are.
 
+#include "common/regular_file.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -44,8 +46,8 @@ private:
 };
 
 // Reads the file and hands its lines to onLine until the end or until onLine returns false.
-// False when the file cannot be opened, is not a regular file or is larger than the
-// configuration files' bound (a game list is a few KB); nothing is handed on then.
-bool forEachLineOfFile(const std::string& path, const LineHandler& onLine);
+// Why nothing was handed on when the file cannot be opened, is not a regular file or is larger
+// than the configuration files' bound (a game list is a few KB); None when it was read.
+ReadRefusal forEachLineOfFile(const std::string& path, const LineHandler& onLine);
 
 }  // namespace kolv

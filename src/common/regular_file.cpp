@@ -75,6 +75,11 @@ long RegularFile::read(char* buffer, std::size_t size)
     }
 }
 
+ReadRefusal refusalOf(const std::string& path, std::uintmax_t limit)
+{
+    return RegularFile(path, limit).refusal();
+}
+
 BoundedRead readRegularFile(const std::string& path, std::uintmax_t limit)
 {
     RegularFile file(path, limit);

@@ -44,6 +44,10 @@ private:
     ReadRefusal m_refusal = ReadRefusal::Absent;
 };
 
+// Why path would not be read within limit; None when it would. Opens and closes it, never
+// blocking.
+ReadRefusal refusalOf(const std::string& path, std::uintmax_t limit);
+
 // What a bounded read gives: the bytes, or why there are none.
 struct BoundedRead {
     std::string bytes;

@@ -69,4 +69,11 @@ void RunLog::line(std::string_view text) const
     ::close(fd);
 }
 
+void RunLog::unreadable(const std::string& path, ReadRefusal refusal, std::uintmax_t limit) const
+{
+    if (refusal == ReadRefusal::None || refusal == ReadRefusal::Absent)
+        return;
+    line("unreadable " + path + ": " + describeRefusal(refusal, limit));
+}
+
 }  // namespace kolv

@@ -4,6 +4,8 @@
 // is bounded, so the log can never fill the disk. The file is opened for each line and closed
 // again; a log that cannot be written is no error.
 
+#include "common/regular_file.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +26,9 @@ public:
     void startRun() const;
     // Appends one line (a time stamp first); lines past the run's bound are dropped.
     void line(std::string_view text) const;
+    // A file that stands where the program looks but was read as absent: "unreadable <path>:
+    // <reason>". An absent file or one that was read is ordinary and writes nothing.
+    void unreadable(const std::string& path, ReadRefusal refusal, std::uintmax_t limit) const;
 
     const std::string& path() const { return m_path; }
 

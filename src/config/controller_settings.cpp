@@ -2,7 +2,6 @@
 
 #include "common/clock.h"
 #include "common/files.h"
-#include "common/regular_file.h"
 #include "emulator/detection.h"
 #include "input/layouts.h"
 
@@ -54,11 +53,10 @@ bool pluginReadsGeneralBlock(const std::optional<std::tm>& pluginDate)
 
 ControllerSettings ControllerSettings::load(const GameContext& context)
 {
-    const std::string path = chosenFilePath(context, ConfigFile::Controller);
     std::optional<std::string> text;
     // Absent, empty, not a regular file or far too large: nothing is read.
-    if (auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
-        text = std::move(read.bytes);
+    if (std::string bytes = readChosenFile(context, ConfigFile::Controller); !bytes.empty())
+        text = std::move(bytes);
     ControllerSettings settings;
     settings.readText(text ? std::optional<std::string_view>(*text) : std::nullopt,
                       ControllerPluginFacts::of(context.appPath));

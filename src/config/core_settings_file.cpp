@@ -1,7 +1,6 @@
 #include "config/core_settings_file.h"
 
 #include "common/files.h"
-#include "common/regular_file.h"
 #include "config/core_settings_format.h"
 #include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
@@ -36,10 +35,9 @@ CoreSettings CoreSettings::load(const GameContext& context, std::string kolvVer,
                                 const SettingsStore& settings)
 {
     CoreSettings values(context.appPath, std::move(kolvVer));
-    const std::string path = chosenFilePath(context, ConfigFile::Core);
     // A file that is not a regular file, or is far larger than any real one, reads as absent.
-    if (const auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
-        values.readText(read.bytes);
+    if (const std::string text = readChosenFile(context, ConfigFile::Core); !text.empty())
+        values.readText(text);
     readCoreSwitches(settings, values);
     return values;
 }

@@ -1,6 +1,7 @@
 #include "config/file_set.h"
 
 #include "common/files.h"
+#include "common/regular_file.h"
 
 #include <array>
 
@@ -48,6 +49,14 @@ std::string chosenFilePath(const GameContext& context, ConfigFile file)
             return *copy;
     }
     return commonFilePath(context.appPath, file);
+}
+
+std::string readChosenFile(const GameContext& context, ConfigFile file)
+{
+    const std::string path = chosenFilePath(context, file);
+    BoundedRead read = readConfigFile(path);
+    context.log.unreadable(path, read.refusal, kConfigFileLimit);
+    return std::move(read.bytes);
 }
 
 bool writeAccepted(const GameContext& context, ConfigFile file, std::string_view bytes)

@@ -2,6 +2,8 @@
 // The four configuration files: where the common file and a game's own copy live, and which of
 // them a dialog reads, a dialog's Accept writes and a launch hands to the emulator.
 
+#include "common/run_log.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,19 @@ enum class ConfigFile { Core, Renderer, Glide, Controller };
 
 // What a dialog or the launch takes from the main window.
 struct GameContext {
+    GameContext() = default;
+    GameContext(std::string appPath, std::string gameLine, bool gameSetting, RunLog log = {})
+        : appPath(std::move(appPath)),
+          gameLine(std::move(gameLine)),
+          gameSetting(gameSetting),
+          log(std::move(log))
+    {
+    }
+
     std::string appPath;       // the emulator folder, ending with '/'
     std::string gameLine;      // the selected entry of the game list, "" when none
     bool gameSetting = false;  // the "Game Setting" switch: use per-game copies
+    RunLog log;                // where a file treated as unreadable is noted
 };
 
 // "kolv.cfg", "renderer.cfg", "glide_renderer.cfg", "controller.cfg".
@@ -31,6 +43,10 @@ std::optional<std::string> perGameFilePath(const GameContext& context, ConfigFil
 // The per-game copy when the switch is on and the copy exists (length > 0), else the common
 // file. Used by a dialog's Load and by the launch alike.
 std::string chosenFilePath(const GameContext& context, ConfigFile file);
+
+// The bytes of the file chosenFilePath picks; "" when it is absent, empty or unreadable (not a
+// regular file, or larger than the configuration files' bound), which the context's log notes.
+std::string readChosenFile(const GameContext& context, ConfigFile file);
 
 // A dialog's Accept: writes the common file, then, while the switch is on, the same bytes to
 // the game's copy (only inside an existing cfg/ folder, which is never created). Both writes

@@ -4,7 +4,6 @@
 #include "common/clock.h"
 #include "common/files.h"
 #include "common/numbers.h"
-#include "common/regular_file.h"
 #include "common/text.h"
 #include "config/file_header.h"
 #include "config/glide_settings.h"
@@ -225,9 +224,8 @@ void GlideSettings::readText(std::string_view text)
 GlideSettings GlideSettings::load(const GameContext& context)
 {
     GlideSettings settings;
-    const std::string path = chosenFilePath(context, ConfigFile::Glide);
-    if (const auto read = readConfigFile(path); read.ok() && !read.bytes.empty())
-        settings.readText(read.bytes);
+    if (const std::string text = readChosenFile(context, ConfigFile::Glide); !text.empty())
+        settings.readText(text);
     return settings;
 }
 

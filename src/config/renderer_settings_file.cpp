@@ -3,7 +3,6 @@
 #include "common/clock.h"
 #include "common/files.h"
 #include "common/numbers.h"
-#include "common/regular_file.h"
 #include "common/text.h"
 #include "config/file_header.h"
 #include "emulator/emulator_facts.h"
@@ -208,7 +207,7 @@ RendererSettings RendererSettings::load(const GameContext& context)
     RendererSettings settings;
     settings.selectStartEntries();
     // An absent, empty or unreadable file reads as no text: the start values stay.
-    settings.readText(readConfigFile(chosenFilePath(context, ConfigFile::Renderer)).bytes);
+    settings.readText(readChosenFile(context, ConfigFile::Renderer));
     return settings;
 }
 

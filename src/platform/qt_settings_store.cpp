@@ -1,5 +1,9 @@
 #include "platform/qt_settings_store.h"
 
+#include "common/regular_file.h"
+#include "qt_text/qt_text.h"
+#include "settings/ini_raw_value.h"
+
 #include <QStringList>
 #include <QVariant>
 
@@ -28,15 +32,19 @@ QString escapedKey(const std::string& key)
     return escaped;
 }
 
+bool isUtf8(const std::string& bytes)
+{
+    const QByteArray array = QByteArray::fromStdString(bytes);
+    return QString::fromUtf8(array).toUtf8() == array;
+}
+
 // Values that are valid UTF-8 are stored as readable text, so that a user can edit them
 // (AppPath); any other bytes are stored as a byte array, which round-trips exactly.
 QVariant storedValue(const std::string& text)
 {
-    const QByteArray bytes = QByteArray::fromStdString(text);
-    const QString decoded = QString::fromUtf8(bytes);
-    if (decoded.toUtf8() == bytes)
-        return decoded;
-    return bytes;
+    if (isUtf8(text))
+        return QString::fromStdString(text);
+    return QByteArray::fromStdString(text);
 }
 
 std::string valueText(const QVariant& value)
@@ -73,7 +81,28 @@ std::string QtSettingsStore::read(const std::string& section, const std::string&
     if (m_settings->status() != QSettings::NoError)
         return fallback;
     const QVariant value = m_settings->value(settingsKeyFor(section, key));
-    return value.isValid() ? valueText(value) : fallback;
+    if (!value.isValid())
+        return fallback;
+    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QStringList) {
+        if (auto own = eightBitValueInFile(section, key))
+            return std::move(*own);
+    }
+    return valueText(value);
+}
+
+// QSettings reads the file as UTF-8: the bytes of an 8-bit code page in a hand-edited value
+// come back replaced, or cut short inside quotes. Such a value is taken from the file itself.
+std::optional<std::string> QtSettingsStore::eightBitValueInFile(const std::string& section,
+                                                                const std::string& key) const
+{
+    const BoundedRead file = readConfigFile(fileNameBytes(m_settings->fileName()));
+    if (isUtf8(file.bytes))
+        return std::nullopt;
+    auto own =
+        rawIniValue(file.bytes, escapedKey(section).toStdString(), escapedKey(key).toStdString());
+    if (own && isUtf8(*own))
+        return std::nullopt;
+    return own;
 }
 
 void QtSettingsStore::write(const std::string& section, const std::string& key,

@@ -7,6 +7,8 @@
 #include <QSettings>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace kolv {
 
@@ -25,6 +27,9 @@ public:
     QString fileName() const { return m_settings->fileName(); }
 
 private:
+    std::optional<std::string> eightBitValueInFile(const std::string& section,
+                                                   const std::string& key) const;
+
     std::unique_ptr<QSettings> m_settings;
 };
 

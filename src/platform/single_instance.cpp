@@ -98,8 +98,10 @@ bool SingleInstance::acquire()
     for (int index = 0; index < kLockNames; ++index) {
         const std::string path = lockName(base, index);
         const int fd = openLockFile(path);
-        if (fd < 0)
+        if (fd < 0) {
+            m_passedOver.push_back(path);
             continue;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool held = errno == EWOULDBLOCK;
             ::close(fd);

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace kolv {
 
 class SingleInstance {
@@ -20,9 +23,13 @@ public:
 
     // True when this process is the only instance; holds the lock until destroyed. Never waits.
     bool acquire();
+    // The lock names acquire passed over because something that is not a regular file stands
+    // there, for the log.
+    const std::vector<std::string>& passedOver() const { return m_passedOver; }
 
 private:
     QString m_path;
+    std::vector<std::string> m_passedOver;
     int m_fd = -1;  // open for the life of the process: the lock is the open file
 };
 

@@ -41,11 +41,11 @@ void fillGames(StartupState& state, SettingsStore& settings, const StartupHooks&
         restoredGamePosition(readSettingText(settings, keys::LastUsedGame), state.games.size());
 }
 
-void selectRenderer(StartupState& state, SettingsStore& settings)
+void selectRenderer(StartupState& state, SettingsStore& settings, const RunLog& log)
 {
     state.renderer =
         chooseRenderer(state.appPath, readSettingText(settings, keys::LastUsedRenderer));
-    state.rendererPluginCopied = selectRendererPlugin(state.appPath, state.renderer);
+    state.rendererPluginCopied = selectRendererPlugin(state.appPath, state.renderer, log);
     for (const RendererOption option : kRendererOptions)
         state.rendererEnabled[static_cast<std::size_t>(option)] =
             FileExists(state.appPath + std::string(pluginFileName(option)));
@@ -125,10 +125,12 @@ std::string_view pluginFileName(RendererOption option)
     return files::D3dPlugin;
 }
 
-bool selectRendererPlugin(const std::string& appPath, RendererOption option)
+bool selectRendererPlugin(const std::string& appPath, RendererOption option, const RunLog& log)
 {
     const std::string plugin = appPath + std::string(pluginFileName(option));
-    return FileExists(plugin)
+    const ReadRefusal refusal = refusalOf(plugin, kPluginFileLimit);
+    log.unreadable(plugin, refusal, kPluginFileLimit);
+    return refusal == ReadRefusal::None && FileExists(plugin)
            && copyFileAtomic(plugin, appPath + std::string(files::Renderer), kPluginFileLimit);
 }
 
@@ -140,11 +142,11 @@ StartupState startUp(SettingsStore& settings, const std::string& ownFolder,
     state.versionChanged = readSettingOrDefault(settings, keys::LastUsedVersion) != state.kolvVer;
     if (state.versionChanged && hooks.rewriteCoreFile) {
         // The switch is still off and the list empty here: only the common kolv.cfg is rewritten.
-        hooks.rewriteCoreFile(GameContext{state.appPath, "", false}, state.kolvVer);
+        hooks.rewriteCoreFile(GameContext{state.appPath, "", false, hooks.log}, state.kolvVer);
     }
     state.creditLine = emulatorCreditLine(state.kolvVer);
     fillGames(state, settings, hooks);
-    selectRenderer(state, settings);
+    selectRenderer(state, settings, hooks.log);
     readPreferences(state, settings);
     return state;
 }

@@ -3,6 +3,7 @@
 // version, what the previous run left in the settings store, which renderer plug-in to copy.
 // The main window applies the result to its widgets in the same order.
 
+#include "common/run_log.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_keys.h"
 
@@ -22,6 +23,8 @@ struct StartupHooks {
     // Builds the game list of the version; returns its game lines.
     std::function<std::vector<std::string>(const std::string& appPath, std::string_view kolvVer)>
         fillGameList;
+    // Where files treated as unreadable are noted.
+    RunLog log;
 };
 
 struct StartupState {
@@ -76,7 +79,10 @@ RendererOption chooseRenderer(const std::string& appPath, std::string_view store
 std::string_view pluginFileName(RendererOption option);
 
 // Copies the option's plug-in over renderer.klv when the plug-in exists. Returns whether it did.
-bool selectRendererPlugin(const std::string& appPath, RendererOption option);
+// A plug-in that is there but is no regular file, or is larger than a plug-in can be, is noted
+// in log and not copied.
+bool selectRendererPlugin(const std::string& appPath, RendererOption option,
+                          const RunLog& log = RunLog());
 
 // All steps in order (the single-instance check comes before, in the program's main).
 StartupState startUp(SettingsStore& settings, const std::string& ownFolder,

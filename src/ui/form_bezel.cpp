@@ -1,7 +1,7 @@
 #include "ui/form_bezel.h"
 
 #include "emulator/emulator_facts.h"
-#include "platform/picture_file.h"
+#include "platform/picture_loader.h"
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 
@@ -131,6 +131,11 @@ void FormBezel::buildWindow(const QIcon& icon)
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setScaledContents(true);
     m_image->installEventFilter(this);
+    m_pictures = new PictureLoader(this);
+    connect(m_pictures, &PictureLoader::loaded, this, [this](const QImage& picture) {
+        if (!picture.isNull())
+            m_image->setPixmap(QPixmap::fromImage(picture));
+    });
 
     m_picture = new QWidget(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -188,16 +193,22 @@ void FormBezel::load()
         clickMenuItem(*item);
 }
 
-bool FormBezel::loadPicture(const std::string& path)
+void FormBezel::setLog(RunLog log)
+{
+    m_pictures->setLog(std::move(log));
+}
+
+bool FormBezel::decodingPicture() const
+{
+    return m_pictures->busy();
+}
+
+void FormBezel::loadPicture(const std::string& path)
 {
     // Stretched over the screen: decoding at the screen's size loses nothing that shows.
     const QScreen* screen = this->screen();
     const QSize area = screen ? screen->size() * screen->devicePixelRatio() : QSize();
-    const QImage picture = readPicture(path, area);
-    if (picture.isNull())
-        return false;
-    m_image->setPixmap(QPixmap::fromImage(picture));
-    return true;
+    m_pictures->request({path}, area);
 }
 
 void FormBezel::clickMenuItem(int index)

@@ -8,6 +8,7 @@
 
 #include "bezel/bezel_geometry.h"
 #include "bezel/bezel_layout.h"
+#include "common/run_log.h"
 #include "platform/x11_window_host.h"
 #include "settings/settings_store.h"
 
@@ -24,6 +25,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+
+namespace kolv {
+class PictureLoader;
+}
 
 namespace kolv::ui {
 
@@ -56,6 +61,11 @@ public:
               QWidget* parent = nullptr);
     ~FormBezel() override;
 
+    // Where a picture that cannot be decoded is noted.
+    void setLog(RunLog log);
+    // True while the picture asked for is still being decoded.
+    bool decodingPicture() const;
+
     // Performs the pop-up menu's item at index, as a click on mnuOptions(index) does.
     void clickMenuItem(int index);
     // Lays out the window, catches the emulator's window when none is held yet, and places the
@@ -81,7 +91,9 @@ private:
     void layOut();
     void choosePicture();
     void chooseSize(int index);
-    bool loadPicture(const std::string& path);
+    // Shows the picture at path once it is decoded, off the window's thread; one that cannot
+    // be decoded leaves what shows.
+    void loadPicture(const std::string& path);
     void releaseEmulatorWindow();
 
     std::string m_gameLine;
@@ -93,6 +105,7 @@ private:
 
     BezelSize m_size;
     QLabel* m_image = nullptr;                       // Image1
+    PictureLoader* m_pictures = nullptr;
     QWidget* m_picture = nullptr;                    // Picture1
     QTimer* m_timer = nullptr;                       // Timer1
     QMenu* m_menu = nullptr;                         // mnuMainOptions

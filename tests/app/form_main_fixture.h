@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,7 @@ public:
             return answer;
         };
         s.launchWaitMs = launchWaitMs;
+        s.log = log;
         return s;
     }
 
@@ -150,6 +152,12 @@ public:
     QAction* action(const char* name) const { return find<QAction>(name); }
     QComboBox* games() const { return find<QComboBox>("cmbGames"); }
     app::ScreenshotView* image() const { return find<app::ScreenshotView>("Image1"); }
+    // Waits until the screenshot area's picture is decoded and shown; false after 5 s.
+    bool pictureSettled() const
+    {
+        app::ScreenshotView* view = image();
+        return QTest::qWaitFor([view] { return !view->decoding(); }, 5000);
+    }
 
     std::string setting(const SettingKey& key) const { return readSettingText(store, key); }
 
@@ -157,6 +165,7 @@ public:
     MemorySettingsStore store;
     Recorder recorder;
     int launchWaitMs = 2000;
+    RunLog log;  // writes nothing unless a test gives it a file
     std::unique_ptr<app::FormMain> window;
 
 private:

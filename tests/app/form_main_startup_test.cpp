@@ -65,6 +65,35 @@ TEST(FormMainStartup, VersionChangeRewritesTheCoreFileOnce)
     EXPECT_TRUE(g.store.contains("Settings", "ListAvailableGames"));
 }
 
+// What stands where a file is looked for but is not read is in the log with its reason, next
+// to the start-up's facts; the start goes on as without the file.
+TEST(FormMainStartup, UnreadableFilesAreLoggedWithTheirReasons)
+{
+    FormMainFixture f;
+    const TempFolder state;
+    f.log = RunLog(state / "kolvfe.log");
+    f.emu.writeSized("Kolv.exe", kLength09);
+    f.emu.writeSparse("kolv.cfg", kConfigFileLimit + 1);
+    f.emu.makeFifo("gamelist.txt");
+    f.emu.writeSparse("d3d_renderer.klv", kPluginFileLimit + 1);
+    f.emu.makeFolder("shots/SFEXJ.jpg");
+    f.open();
+    ASSERT_TRUE(f.pictureSettled());
+
+    const std::string text = state.read("kolvfe.log");
+    const std::string expected[] = {
+        "emulator folder " + f.emu.path() + ", Kolv.exe version 0.9\n",
+        "unreadable " + f.emu.path() + "kolv.cfg: larger than 4194304 bytes\n",
+        "unreadable " + f.emu.path() + "gamelist.txt: not a regular file\n",
+        "unreadable " + f.emu.path() + "d3d_renderer.klv: larger than 67108864 bytes\n",
+        "unreadable " + f.emu.path() + "shots/SFEXJ.jpg: not a regular file\n",
+    };
+    for (const std::string& line : expected)
+        EXPECT_NE(text.find(line), std::string::npos) << line << "in:\n" << text;
+    EXPECT_EQ(f.games()->count(), 26) << "the catalogue without the unreadable list";
+    EXPECT_FALSE(f.emu.exists("renderer.klv"));
+}
+
 TEST(FormMainStartup, SwitchesTakeTheStoredStates)
 {
     const struct {

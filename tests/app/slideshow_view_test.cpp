@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <sys/resource.h>
+
 namespace kolv::test {
 namespace {
 
@@ -55,6 +57,7 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
     writePicture(f.emu, "shots/SFEXJ.jpg", Qt::red);
     writePicture(f.emu, "shots/SFEXJ/only.jpg", Qt::green);
     f.emu.write("shots/TGMJ.jpg", "not a picture");
+    writeGreenGif(f.emu, "shots/SFEX/\xff\xfe.jpg");
     app::FormMain& window = f.open();
     window.show();
     QWidget* client = window.centralWidget();
@@ -70,12 +73,15 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
         {"folder of one picture wins over the single one", kSfexj, "shots/SFEXJ/only.jpg",
          Qt::green},
         {"unreadable picture", kTgmj, "shots/TGMJ.jpg", QColor()},
+        {"only slide, named with bytes that are no text", kSfex, "shots/SFEX/\xff\xfe.jpg",
+         Qt::green},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         select(f, c.position);
         EXPECT_EQ(window.currentScreenshotPath(), f.emu / c.current);
         EXPECT_FALSE(f.find<QTimer>("tmrImages")->isActive());
+        ASSERT_TRUE(f.pictureSettled());
         const bool hasPicture = c.shown.isValid();
         ASSERT_EQ(f.image()->hasPicture(), hasPicture);
         if (hasPicture) {
@@ -132,6 +138,7 @@ TEST(SlideshowView, FolderPicturesTakeTurnsTheFirstForTwoIntervals)
     EXPECT_EQ(ticks[3].first, first) << "after the last the turn starts again";
     EXPECT_EQ(ticks[4].first, ticks[1].first);
     EXPECT_GE(ticks[1].second, 2 * 150 * 95 / 100) << "the first stays two intervals";
+    ASSERT_TRUE(f.pictureSettled());
     const bool greenPath = window.currentScreenshotPath() == f.emu / "shots/SFEX/b.jpg";
     EXPECT_EQ(greenAt(f.image()->picture()), greenPath) << "the picture follows the path";
 }
@@ -162,6 +169,7 @@ TEST(SlideshowView, PlayStopsTheTurnAndKeepsThePicture)
     f.launchWaitMs = 10;
     app::FormMain& window = f.open();
     window.show();
+    ASSERT_TRUE(f.pictureSettled());
     const std::string shown = window.currentScreenshotPath();
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
     EXPECT_FALSE(f.find<QTimer>("tmrImages")->isActive());
@@ -186,11 +194,72 @@ TEST(SlideshowView, OtherFormatsAndHugePictures)
     window.show();
     for (const int position : {kKikaioh, kSfexj, kTs2j}) {
         select(f, position);
+        ASSERT_TRUE(f.pictureSettled());
         ASSERT_TRUE(f.image()->hasPicture()) << position;
         EXPECT_TRUE(greenAt(f.image()->picture()));
     }
     // Decoded at the area's size, not at twelve megapixels.
     EXPECT_EQ(f.image()->picture().size(), f.image()->size() * f.image()->devicePixelRatioF());
+}
+
+// Large enough to take a while to decode, within the budget.
+constexpr QSize kSlowPicture(3000, 3000);
+
+TEST(SlideshowView, ASelectionNeverWaitsForADecode)
+{
+    FormMainFixture f;
+    f.emu.writeSized("Kolv.exe", kLength09);
+    writePicture(f.emu, "shots/KIKAIOH.jpg", Qt::red);
+    writePicture(f.emu, "shots/SFEXJ.jpg", Qt::green, "PNG", kSlowPicture);
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kKikaioh));
+    f.open().show();
+    ASSERT_TRUE(f.pictureSettled());
+
+    select(f, kSfexj);
+    EXPECT_TRUE(f.image()->decoding()) << "the decode is left to the worker";
+    EXPECT_FALSE(greenAt(f.image()->picture())) << "the picture before shows meanwhile";
+    ASSERT_TRUE(f.pictureSettled());
+    EXPECT_TRUE(greenAt(f.image()->picture()));
+
+    // A selection made while a picture is being decoded is the one shown.
+    select(f, kTs2j);
+    ASSERT_TRUE(f.pictureSettled());
+    EXPECT_FALSE(f.image()->hasPicture()) << "a game without pictures shows none";
+    select(f, kSfexj);
+    select(f, kKikaioh);
+    ASSERT_TRUE(f.pictureSettled());
+    QTest::qWait(50);
+    ASSERT_TRUE(f.image()->hasPicture());
+    EXPECT_FALSE(greenAt(f.image()->picture()));
+}
+
+// Three slow pictures taking turns every 10 ms: the turn waits for each picture and then
+// slows down, so decoding takes a small share of the processor.
+TEST(SlideshowView, SlowSlidesDoNotKeepTheProcessorBusy)
+{
+    FormMainFixture f;
+    f.emu.writeSized("Kolv.exe", kLength09);
+    for (const char* name : {"a", "b", "c"})
+        writePicture(f.emu, std::string("shots/SFEX/") + name + ".jpg", Qt::green, "PNG",
+                     kSlowPicture);
+    writeSettingText(f.store, keys::ShotInterval, "10");
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(kSfex));
+    f.open().show();
+    ASSERT_TRUE(f.pictureSettled());
+
+    const auto processorMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000LL
+               + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    };
+    const long long processorBefore = processorMs();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(1500);
+    const long long used = processorMs() - processorBefore;
+    EXPECT_LT(used * 2, clock.elapsed()) << used << " ms of processor in " << clock.elapsed();
+    EXPECT_GT(f.find<QTimer>("tmrImages")->interval(), 10) << "the turn slowed down";
 }
 
 TEST(SlideshowView, ClickOnThePictureStartsTheGame)

@@ -93,14 +93,14 @@ TEST(LinesOfFile, ReadsAFileAndReportsOneThatCannotBeOpened)
     // Longer than one read, with a CR LF pair split across two reads.
     const std::string first(64 * 1024 - 1, 'a');
     const std::string path = folder.write("list.txt", first + "\r\nb\rc");
-    EXPECT_TRUE(forEachLineOfFile(path, collect));
+    EXPECT_EQ(forEachLineOfFile(path, collect), ReadRefusal::None);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], first);
     EXPECT_EQ(lines[1], "b");
     EXPECT_EQ(lines[2], "c");
 
     lines.clear();
-    EXPECT_FALSE(forEachLineOfFile(folder / "none.txt", collect));
+    EXPECT_EQ(forEachLineOfFile(folder / "none.txt", collect), ReadRefusal::Absent);
     EXPECT_TRUE(lines.empty());
 }
 

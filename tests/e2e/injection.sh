@@ -11,7 +11,8 @@ source "$(dirname "$0")/lib.sh"
 # the copy of game line "7". A newline cannot be part of a gamelist.txt line or of a kolv.cfg
 # value, so that row names a folder only. A folder cannot be called "..": the dot dot row's
 # emulator folder is reached through a ".." component instead. NUL cannot be part of any name
-# on Linux and has no row.
+# on Linux and has no row. The 8-bit row's bytes are not UTF-8: the settings file, KolvFE.bat
+# and the emulator's arguments must hold them as they are.
 ROWS=(
   'dollar|$(touch injected-dollar)|folder title roms|cfg/$_kolv.cfg'
   'backquote|`touch injected-backquote`|folder title roms|cfg/$_kolv.cfg'
@@ -23,6 +24,7 @@ ROWS=(
   'percent|%PATH% %1 %s %n %%|folder title roms|cfg/$_kolv.cfg'
   $'newline|a\ntouch injected-newline|folder|kolv.cfg'
   'dot dot|../../injected-dotdot|folder title roms|kolv.cfg'
+  $'8-bit|Caf\xe9 \xa9 Game|folder title roms|cfg/$_kolv.cfg'
 )
 GAME=7
 

@@ -1,4 +1,6 @@
+#include "common/files.h"
 #include "platform/qt_settings_store.h"
+#include "startup/startup.h"
 #include "temp_folder.h"
 
 #include <QFile>
@@ -61,6 +63,28 @@ TEST(QtSettingsStore, StoresInTheNamedGroupsAndReadsHandEditedValues)
     EXPECT_EQ(store.read("Settings", "Note", ""), "a,b");
     store.write("Settings", "Bezel", "True");
     EXPECT_NE(folder.read("KolvFE.ini").find("Bezel=True"), std::string::npos);
+}
+
+// A settings file edited in an 8-bit code page: the folder's own bytes reach the file system,
+// whether the value is written as it is or in quotes.
+TEST(QtSettingsStore, AnAppPathInLatin1FindsItsFolder)
+{
+    TempFolder folder;
+    const std::string emu = withTrailingSlash(folder.makeFolder("emu \xa9 caf\xe9"));
+    folder.writeSized("emu \xa9 caf\xe9/Kolv.exe", 1000);
+    const std::string noSlash = emu.substr(0, emu.size() - 1);
+    for (const std::string& path : {emu, noSlash}) {
+        for (const std::string& value : {path, "\"" + path + "\""}) {
+            folder.write("KolvFE.ini", "[Settings]\r\nAppPath=" + value + "\r\nClose=1\r\n");
+            QtSettingsStore store(iniIn(folder));
+            EXPECT_EQ(store.read("Settings", "AppPath", ""), path) << value;
+            EXPECT_EQ(store.read("Settings", "Close", ""), "1");
+
+            const StartupState state = startUp(store, "/nonexistent-own-folder", {});
+            EXPECT_EQ(state.appPath, emu);
+            EXPECT_FALSE(state.missingEmulatorMessage) << *state.missingEmulatorMessage;
+        }
+    }
 }
 
 TEST(QtSettingsStore, JunkFileGivesDefaultsWithoutCrashing)

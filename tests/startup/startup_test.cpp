@@ -22,7 +22,8 @@ struct Recorder {
         return {[this](const GameContext& context, std::string_view version) {
                     rewrites.emplace_back(context, std::string(version));
                 },
-                [this](const std::string&, std::string_view) { return games; }};
+                [this](const std::string&, std::string_view) { return games; },
+                RunLog()};
     }
 };
 

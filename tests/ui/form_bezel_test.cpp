@@ -137,8 +137,11 @@ struct Bezel {
     std::unique_ptr<FormBezel> form;
 };
 
+// What the window shows once its picture is decoded.
 std::optional<QColor> shownColour(const QLabel* image)
 {
+    const auto* form = qobject_cast<const FormBezel*>(image->parentWidget());
+    EXPECT_TRUE(form && QTest::qWaitFor([form] { return !form->decodingPicture(); }, 5000));
     const QPixmap pixmap = image->pixmap();
     if (pixmap.isNull())
         return std::nullopt;
@@ -336,6 +339,7 @@ TEST(FormBezel, UnreadableChoiceIsStoredAndKeepsThePictureOnShow)
     const std::string broken = folder.write("art/broken.jpg", "not a picture");
     MemorySettingsStore settings;
     Bezel bezel(settings, kGame, shot, broken);
+    ASSERT_EQ(shownColour(bezel.image()), QColor(Qt::white));
     bezel.item(0)->trigger();
     EXPECT_EQ(settings.read("BG", kGame, ""), broken);
     EXPECT_EQ(shownColour(bezel.image()), QColor(Qt::white));

@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <chrono>
 #include <filesystem>
@@ -113,13 +114,15 @@ private:
         stripped = false;
         if (bytes.size() <= emulatorLength(m_request.version, bytes.size()))
             return true;
-        const std::string temporary = m_root + std::string(kStripTemporary);
-        removeFile(temporary);
+        // In a folder of its own: strip is handed its paths as text, and the demo folder's name
+        // may hold bytes that are no text.
+        const QTemporaryDir scratch;
+        const std::string temporary =
+            scratch.path().toLocal8Bit().toStdString() + "/" + std::string(kStripTemporary);
         const int status =
             QProcess::execute(QStringLiteral("strip"),
                               {QStringLiteral("-o"), local8(temporary), local8(m_request.standin)});
         bytes = ReadWholeFile(temporary);
-        removeFile(temporary);
         if (status != 0 || bytes.empty())
             return fail("the stand-in " + m_request.standin + " is longer than version "
                         + m_request.version + " allows and 'strip' could not shorten it");
