@@ -16,7 +16,6 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QPixmapCache>
 
 namespace kolv::app {
 namespace {
@@ -42,16 +41,10 @@ void openGlide(QWidget* owner, const DialogRequest& request)
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    {
-        ui::FormControllerHooks hooks;
-        hooks.pathForEmulator = request.pathForEmulator;
-        ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
-        dialog.exec();
-    }
-    // Each opening colours its key selectors with palettes of its own, and the style keeps the
-    // drawing of every selector under its palette: pictures that no later opening can use,
-    // kept up to the cache's limit of 10 MB. They go with the dialog.
-    QPixmapCache::clear();
+    ui::FormControllerHooks hooks;
+    hooks.pathForEmulator = request.pathForEmulator;
+    ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
+    dialog.exec();
 }
 
 void showBackground(QWidget* owner, const BackgroundRequest& request)

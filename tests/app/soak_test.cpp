@@ -9,6 +9,7 @@
 #include "common/regular_file.h"
 #include "form_main_fixture.h"
 #include "platform/emulator_process.h"
+#include "ui/shared_palette_style.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -202,6 +203,8 @@ private:
         if (button && button->isVisible()) {
             m_timer.stop();
             m_pressed = true;
+            // Drawn whole first, as a user sees it: what the style keeps of a drawing counts.
+            dialog->grab();
             end(dialog, button);
         } else if (m_clock.elapsed() > 2000) {
             m_timer.stop();
@@ -284,6 +287,7 @@ void openWindow(FormMainFixture& f, const app::FormMainServices& services)
 TEST(Soak, SettingsDialogsOpenedAndAcceptedAgainAndAgain)
 {
     const int rounds = soakRounds();
+    ui::installProgramStyle();  // as the program draws its dialogs
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength102);
     for (const char* plugin : {"d3d_renderer.klv", "ogl_renderer.klv", "glide_renderer.klv"})
