@@ -7,8 +7,6 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
 #include <algorithm>
 
@@ -23,7 +21,7 @@ char typeAheadKey(int key)
     return 0;
 }
 
-GameCombo::GameCombo(QWidget* parent) : QComboBox(parent)
+GameCombo::GameCombo(QWidget* parent) : ElidingComboBox(parent)
 {
     setEditable(false);
 }
@@ -53,21 +51,6 @@ void GameCombo::showPopup()
 {
     ui::limitOpenedList(this, kOpenedListHeight);
     QComboBox::showPopup();
-}
-
-void GameCombo::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect textArea =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QString elided =
-        fontMetrics().elidedText(option.currentText, Qt::ElideRight, textArea.width());
-    setToolTip(elided == option.currentText ? QString() : option.currentText);
-    option.currentText = elided;
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void GameCombo::keyPressEvent(QKeyEvent* event)

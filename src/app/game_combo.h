@@ -1,9 +1,10 @@
 #pragma once
 // cmbGames: the drop-down game list. A letter or digit typed without Shift, Ctrl or Alt first
 // jumps to the next game whose title begins with it; the list then handles the key as usual.
-// Its opened list is 300 pixels high at most.
+// Its opened list is 300 pixels high at most; a title too long for the box ends in "…", and
+// the box's tool tip gives it whole.
 
-#include <QComboBox>
+#include "ui/eliding_combo.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace kolv::app {
 
 inline constexpr int kOpenedListHeight = 300;
 
-class GameCombo final : public QComboBox {
+class GameCombo final : public ui::ElidingComboBox {
     Q_OBJECT
 public:
     explicit GameCombo(QWidget* parent = nullptr);
@@ -28,8 +29,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // A title too long for the box ends in "…", and the box's tool tip gives it whole.
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<std::string> m_games;

@@ -1,5 +1,7 @@
 #include "platform/x11_escape_grab.h"
 
+#include "platform/xcb_reply.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -16,21 +18,8 @@ constexpr xcb_keysym_t kEscape = 0xff1b;
 constexpr xcb_keysym_t kNumLock = 0xff7f;
 constexpr xcb_keysym_t kScrollLock = 0xff14;
 
-struct FreeDeleter {
-    void operator()(void* memory) const { std::free(memory); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
-
-template <typename ReplyType, typename Cookie,
-          ReplyType* (*Fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**)>
-Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
-{
-    xcb_generic_error_t* error = nullptr;
-    Reply<ReplyType> reply(Fetch(connection, cookie, &error));
-    std::free(error);
-    return reply;
-}
+using xcb::fetch;
+using xcb::Reply;
 
 // Every key code whose symbols include the symbol, in the window system's keyboard map.
 std::vector<xcb_keycode_t> keycodesOf(xcb_connection_t* connection, xcb_keysym_t symbol)

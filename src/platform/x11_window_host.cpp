@@ -1,5 +1,7 @@
 #include "platform/x11_window_host.h"
 
+#include "platform/xcb_reply.h"
+
 #include <QGuiApplication>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -29,28 +31,14 @@ constexpr int kMaxCorrections = 5;
 // How long a window manager has to give a window it holds back to the root.
 constexpr int kManagerWaitMs = 1000;
 
-// Every reply and error of xcb is malloc'ed.
-struct FreeDeleter {
-    void operator()(void* memory) const { std::free(memory); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+using xcb::fetch;
+using xcb::Reply;
 
 // Every request below asks for its error itself: an error left to the connection would reach
 // Qt's event queue as a warning about a window that is simply gone.
 bool carriedOut(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 {
     return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
-}
-
-template <typename ReplyType, typename Cookie,
-          ReplyType* (*Fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**)>
-Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
-{
-    xcb_generic_error_t* error = nullptr;
-    Reply<ReplyType> reply(Fetch(connection, cookie, &error));
-    std::free(error);
-    return reply;
 }
 
 Reply<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection,

@@ -7,7 +7,7 @@
 
 namespace kolv::ui {
 
-class ElidingComboBox final : public QComboBox {
+class ElidingComboBox : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;

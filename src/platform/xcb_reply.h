@@ -1,0 +1,30 @@
+#pragma once
+// Replies of the X protocol library, owned: every reply and error it hands out is malloc'ed.
+
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+namespace kolv::xcb {
+
+struct FreeDeleter {
+    void operator()(void* memory) const { std::free(memory); }
+};
+
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// The reply to a request, or null; an error is fetched with it and dropped, so that it never
+// reaches the toolkit's event queue as a warning.
+template <typename ReplyType, typename Cookie,
+          ReplyType* (*Fetch)(xcb_connection_t*, Cookie, xcb_generic_error_t**)>
+Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
+{
+    xcb_generic_error_t* error = nullptr;
+    Reply<ReplyType> reply(Fetch(connection, cookie, &error));
+    std::free(error);
+    return reply;
+}
+
+}  // namespace kolv::xcb
