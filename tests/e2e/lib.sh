@@ -68,24 +68,22 @@ settings() {
 
 # wait_window REGEX [SECONDS]: prints the id of the first window whose name matches.
 wait_window() {
-  local deadline=$((SECONDS + ${2:-10})) ids
-  while ((SECONDS < deadline)); do
-    ids=$(xdotool search --name "$1" 2>/dev/null || true)
-    if [[ -n "$ids" ]]; then
-      head -n1 <<<"$ids"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  wait_for_window "${2:-10}" --name "$1"
 }
 
 # wait_shown REGEX [SECONDS]: as wait_window, for a window that is shown, not only created (a
 # dialog's owner exists before it is shown).
 wait_shown() {
-  local deadline=$((SECONDS + ${2:-10})) ids
+  wait_for_window "${2:-10}" --onlyvisible --name "$1"
+}
+
+# wait_for_window SECONDS SEARCH...: the first window that `xdotool search SEARCH...` finds
+# within the time.
+wait_for_window() {
+  local deadline=$((SECONDS + $1)) ids
+  shift
   while ((SECONDS < deadline)); do
-    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null || true)
+    ids=$(xdotool search "$@" 2>/dev/null || true)
     if [[ -n "$ids" ]]; then
       head -n1 <<<"$ids"
       return 0
