@@ -7,8 +7,8 @@ namespace {
 
 using FontConfigInit = int (*)();
 
-// Qt's platform plug-in links the font configuration library; the front end does not, so the
-// function is looked up among the libraries the process has loaded already.
+// Qt Gui links the font configuration library; the front end does not, so the function is
+// looked up among the libraries the process has loaded already.
 FontConfigInit fontConfigInit()
 {
     return reinterpret_cast<FontConfigInit>(dlsym(RTLD_DEFAULT, "FcInit"));

@@ -108,7 +108,8 @@ private:
     // Launch and output (form_main_launch.cpp).
     void onPlay();
     void onLaunchWaitOver();
-    void afterLaunch();
+    void reportOutput(QWidget* owner);
+    void showBackground();
     void onViewOutput();
     void onStartTrainer();
 
@@ -132,6 +133,8 @@ private:
     QTimer* m_launchWait = nullptr;
     std::unique_ptr<InputBlocker> m_inputBlocker;
     std::string m_pendingOutput;
+    // The launch opened the background window, which stands for the Close switch.
+    bool m_framedLaunch = false;
 
     // The window's measures for the font in use (buildControls).
     ui::Twips m_unit;

@@ -10,6 +10,7 @@
 #include "qt_text/qt_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,39 +28,54 @@ void FormMain::onPlay()
     const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
     const bool batchWritten = prepareLaunchFiles(plan);
     m_services.startEmulator(plan, batchWritten);
-    if (!batchWritten) {
-        // Without the batch file there is no output to check.
-        afterLaunch();
+    m_framedLaunch = m_mnuOptionBezel->isChecked();
+    // Without the batch file there is no output to check.
+    if (batchWritten) {
+        m_pendingOutput = plan.outputPath;
+        m_launchWait->start(m_services.launchWaitMs);
+    }
+    if (m_framedLaunch) {
+        // Open before the emulator's window appears, so that the window never shows outside
+        // its frame; the output is checked while it is open.
+        showBackground();
+        // Closed within the wait: the rest of it as without the background window.
+        if (launchPending())
+            m_inputBlocker = std::make_unique<InputBlocker>();
         return;
     }
-    m_pendingOutput = plan.outputPath;
-    m_inputBlocker = std::make_unique<InputBlocker>();
-    m_launchWait->start(m_services.launchWaitMs);
+    if (launchPending())
+        m_inputBlocker = std::make_unique<InputBlocker>();
+    else if (m_chkClose->isOn())
+        close();
 }
 
 void FormMain::onLaunchWaitOver()
 {
     m_inputBlocker.reset();
+    // Over the background window while it is open: the player answers it there and goes on
+    // playing in the frame.
+    QWidget* modal = QApplication::activeModalWidget();
+    reportOutput(modal ? modal : this);
+    if (!m_framedLaunch && m_chkClose->isOn())
+        close();
+}
+
+void FormMain::reportOutput(QWidget* owner)
+{
     if (const auto message = outputErrorMessage(m_pendingOutput))
         // The output names files and folders: it reads as the system decodes file names.
-        m_services.message(this, fileNameText(*message), formMainCaption());
+        m_services.message(owner, fileNameText(*message), formMainCaption());
     else if (outputBlocked(m_pendingOutput))
-        m_services.message(this,
+        m_services.message(owner,
                            QStringLiteral("The emulator's output cannot be written: '")
                                + fileNameText(m_pendingOutput) + QStringLiteral("' is not a file."),
                            formMainCaption());
-    afterLaunch();
 }
 
-void FormMain::afterLaunch()
+void FormMain::showBackground()
 {
-    if (m_mnuOptionBezel->isChecked()) {
-        m_services.showBackground(
-            this, BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings, icon(), m_services.log});
-        return;
-    }
-    if (m_chkClose->isOn())
-        close();
+    m_services.showBackground(this, BackgroundRequest{gameLine(), currentScreenshotPath(),
+                                                      m_settings, icon(), m_services.log});
 }
 
 void FormMain::onViewOutput()

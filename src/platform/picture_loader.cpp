@@ -19,9 +19,9 @@ PictureLoader::~PictureLoader()
     m_worker.waitForDone();
 }
 
-void PictureLoader::request(std::vector<std::string> candidates, QSize area)
+void PictureLoader::request(std::vector<std::string> candidates, QSize area, PictureFit fit)
 {
-    Request next{std::move(candidates), area, ++m_latest};
+    Request next{std::move(candidates), area, fit, ++m_latest};
     if (m_decoding) {
         m_waiting = std::move(next);
         return;
@@ -51,6 +51,11 @@ void PictureLoader::start(Request request)
                 break;
             }
         }
+        // Smooth scaling of a screenful takes long enough to hold up the window's thread.
+        if (request.fit == PictureFit::Stretch && !request.area.isEmpty()
+            && !result.picture.isNull())
+            result.picture = result.picture.scaled(request.area, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
         result.spentMs = clock.elapsed();
         QMetaObject::invokeMethod(
             this, [this, ticket = request.ticket, result] { finished(ticket, result); },

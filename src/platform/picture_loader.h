@@ -17,11 +17,17 @@
 
 #include <optional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kolv {
+
+// How a decoded picture is fitted to the area it is asked for.
+enum class PictureFit {
+    Within,   // as decoded: shrunk only when it is much larger (see readPicture)
+    Stretch,  // stretched to exactly the area, so that showing it scales nothing
+};
 
 class PictureLoader final : public QObject {
     Q_OBJECT
@@ -35,8 +41,9 @@ public:
     // Where pictures that cannot be decoded are noted.
     void setLog(RunLog log) { m_log = std::move(log); }
 
-    // Decodes the first of candidates that decodes, at area (see readPicture).
-    void request(std::vector<std::string> candidates, QSize area);
+    // Decodes the first of candidates that decodes, at area (see readPicture), fitted to it.
+    void request(std::vector<std::string> candidates, QSize area,
+                 PictureFit fit = PictureFit::Within);
     // Forgets the waiting request and drops the result of the one being decoded.
     void cancel();
     // True from a request until its result (or a later request's) has been delivered.
@@ -51,6 +58,7 @@ private:
     struct Request {
         std::vector<std::string> candidates;
         QSize area;
+        PictureFit fit = PictureFit::Within;
         quint64 ticket = 0;
     };
 

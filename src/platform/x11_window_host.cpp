@@ -17,6 +17,8 @@
 #include <vector>
 
 #include <xcb/xcb.h>
+// Last: it defines names that Qt uses.
+#include <X11/Xlib.h>
 
 namespace kolv {
 namespace {
@@ -59,6 +61,14 @@ xcb_connection_t* qtConnection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+// The display of Qt's connection, also when it was chosen with -display.
+QByteArray qtDisplayName()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    return display ? QByteArray(XDisplayString(display)) : QByteArray();
 }
 
 xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
@@ -288,10 +298,30 @@ std::unique_ptr<EscapeGrab> X11WindowHost::grabEscape(WId window, std::function<
                                            std::move(onEscape));
 }
 
+std::unique_ptr<TopLevelWatch> X11WindowHost::watchTopLevels(const std::string& title,
+                                                             std::function<void()> appeared)
+{
+    // Its callback runs in Qt's event handling of this thread.
+    if (!m_watching)
+        return nullptr;
+    auto watch = std::make_unique<X11TopLevelWatch>(
+        qtDisplayName(), title,
+        [this, title, appeared = std::move(appeared)](std::uint32_t window) {
+            m_appeared = window;
+            m_appearedTitle = title;
+            appeared();
+        });
+    if (!watch->watching())
+        return nullptr;
+    return watch;
+}
+
 bool X11WindowHost::catchWindow(const std::string& title)
 {
     if (m_held == 0) {
-        m_held = findWindow(title);
+        // The watch saw it get the title a moment ago: no search of every window.
+        const auto appeared = std::exchange(m_appeared, 0);
+        m_held = appeared != 0 && m_appearedTitle == title ? appeared : findWindow(title);
         m_gone = false;
         m_frame = 0;
         m_managerRelease = ManagerRelease::NotAsked;

@@ -4,6 +4,7 @@
 
 #include "bezel/bezel_geometry.h"
 #include "platform/x11_escape_grab.h"
+#include "platform/x11_top_level_watch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -39,6 +40,12 @@ public:
     // reaching any window, while the grab returned lives; nothing where the window system has
     // no such grab.
     virtual std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) = 0;
+    // appeared runs the moment a top-level window titled title may have appeared (made, shown
+    // or so titled), while the watch returned lives, and catchWindow then takes it without a
+    // search; nothing where the window system cannot tell, and the caller keeps looking on its
+    // own.
+    virtual std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+                                                          std::function<void()> appeared) = 0;
     virtual bool holdsWindow() const = 0;
     // Looks for a top-level window whose title is exactly title and holds the first one found.
     // Returns whether a window is held afterwards.
@@ -58,9 +65,9 @@ public:
 //
 // On Qt's connection the host also watches the held window: a window manager that stops
 // managing it may move, take back or hide it once more after it was placed, so such a step is
-// undone (a few times
-// at most, never fighting a manager that keeps moving it); and once the window is destroyed it
-// counts as gone, so that no later step touches another window that gets the same id.
+// undone (a few times at most, never fighting a manager that keeps moving it); and once the
+// window is destroyed it counts as gone, so that no later step touches another window that gets
+// the same id.
 class X11WindowHost final : public EmulatorWindowHost, private QAbstractNativeEventFilter {
 public:
     // On Qt's own connection. When Qt does not run on xcb there is no connection: nothing is
@@ -76,6 +83,8 @@ public:
     std::optional<DeviceSize> windowSize(WId window) const override;
     void placeFrame(WId frame, const PixelRect& rect) override;
     std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override;
+    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+                                                  std::function<void()> appeared) override;
     bool holdsWindow() const override { return m_held != 0; }
     bool catchWindow(const std::string& title) override;
     void placeWindow(WId frame, const PixelRect& placement) override;
@@ -109,6 +118,9 @@ private:
     bool m_watching = false;
     Atoms m_atoms;
     std::uint32_t m_held = 0;
+    // The window the watch found with the title asked for, taken by the next catch.
+    std::uint32_t m_appeared = 0;
+    std::string m_appearedTitle;
     bool m_gone = false;  // the held window was destroyed
     std::uint32_t m_frame = 0;
     PixelRect m_placement;

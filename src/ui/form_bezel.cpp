@@ -129,12 +129,11 @@ void FormBezel::buildWindow(const QIcon& icon)
 
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setScaledContents(true);
     m_image->installEventFilter(this);
     m_pictures = new PictureLoader(this);
     connect(m_pictures, &PictureLoader::loaded, this, [this](const QImage& picture) {
         if (!picture.isNull())
-            m_image->setPixmap(QPixmap::fromImage(picture));
+            showPicture(picture);
     });
 
     m_picture = new QWidget(this);
@@ -188,6 +187,12 @@ void FormBezel::load()
             : m_settings.read(std::string(sections::Background), m_gameLine, m_screenshotPath);
     loadPicture(picture);
     m_timer->start();
+    // The timer alone would leave the emulator's window on the desktop for up to its interval;
+    // the window system tells the moment a window gets the title.
+    m_watch = m_host->watchTopLevels(emulatorWindowTitle(), [this] {
+        if (!m_host->holdsWindow())
+            attachEmulatorWindow();
+    });
     // The stored size is applied by performing its menu item, whatever item that is.
     if (const auto item = sizeSettingItem(readSettingText(m_settings, keys::BackgroundSize)))
         clickMenuItem(*item);
@@ -203,12 +208,40 @@ bool FormBezel::decodingPicture() const
     return m_pictures->busy();
 }
 
+QSize FormBezel::deviceSize() const
+{
+    return size() * devicePixelRatioF();
+}
+
 void FormBezel::loadPicture(const std::string& path)
 {
-    // Stretched over the screen: decoding at the screen's size loses nothing that shows.
-    const QScreen* screen = this->screen();
-    const QSize area = screen ? screen->size() * screen->devicePixelRatio() : QSize();
-    m_pictures->request({path}, area);
+    // Smooth stretching of a screenful would hold up this thread, and with it the catching of
+    // the emulator's window: the worker stretches it to the window's pixels.
+    m_picturePath = path;
+    m_requestedSize = deviceSize();
+    m_pictures->request({path}, m_requestedSize, PictureFit::Stretch);
+}
+
+void FormBezel::showPicture(const QImage& picture)
+{
+    // A picture made for another size of the window stands in, roughly stretched, until the
+    // worker brings the smooth one.
+    const QImage fitted =
+        picture.size() == deviceSize()
+            ? picture
+            : picture.scaled(deviceSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmap shown = QPixmap::fromImage(fitted);
+    shown.setDevicePixelRatio(devicePixelRatioF());
+    m_image->setPixmap(shown);
+}
+
+void FormBezel::fitPictureToWindow()
+{
+    if (deviceSize() == m_requestedSize || m_picturePath.empty())
+        return;
+    if (const QPixmap shown = m_image->pixmap(); !shown.isNull())
+        showPicture(shown.toImage());
+    loadPicture(m_picturePath);
 }
 
 void FormBezel::clickMenuItem(int index)
@@ -297,6 +330,7 @@ void FormBezel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     layOut();
+    fitPictureToWindow();
 }
 
 bool FormBezel::eventFilter(QObject* watched, QEvent* event)
@@ -321,8 +355,9 @@ void FormBezel::done(int result)
 
 void FormBezel::releaseEmulatorWindow()
 {
-    // The timer first, so that no tick catches the window again on its way out.
+    // The timer and the watch first, so that nothing catches the window again on its way out.
     m_timer->stop();
+    m_watch.reset();
     m_host->releaseWindow();
 }
 

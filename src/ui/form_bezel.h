@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -22,6 +23,7 @@
 #include <string>
 
 class QAction;
+class QImage;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -91,9 +93,13 @@ private:
     void layOut();
     void choosePicture();
     void chooseSize(int index);
-    // Shows the picture at path once it is decoded, off the window's thread; one that cannot
-    // be decoded leaves what shows.
+    // Shows the picture at path, stretched over the window, once it is decoded off the window's
+    // thread; one that cannot be decoded leaves what shows.
     void loadPicture(const std::string& path);
+    void showPicture(const QImage& picture);
+    // After a change of the window's size: the picture stretched anew.
+    void fitPictureToWindow();
+    QSize deviceSize() const;
     void releaseEmulatorWindow();
 
     std::string m_gameLine;
@@ -101,10 +107,13 @@ private:
     SettingsStore& m_settings;
     std::unique_ptr<EmulatorWindowHost> m_host;
     PictureChooser m_chooser;
-    std::unique_ptr<EscapeGrab> m_escape;  // while the window is shown
+    std::unique_ptr<EscapeGrab> m_escape;    // while the window is shown
+    std::unique_ptr<TopLevelWatch> m_watch;  // while no window is held
 
     BezelSize m_size;
-    QLabel* m_image = nullptr;                       // Image1
+    std::string m_picturePath;  // the picture asked for last
+    QSize m_requestedSize;      // the window's size in pixels when it was asked for
+    QLabel* m_image = nullptr;  // Image1
     PictureLoader* m_pictures = nullptr;
     QWidget* m_picture = nullptr;                    // Picture1
     QTimer* m_timer = nullptr;                       // Timer1

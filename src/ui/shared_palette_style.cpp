@@ -25,8 +25,8 @@ bool drawnAs(const SharedPaletteStyle& style, const QStyleOption* option, Draw& 
     return true;
 }
 
-// Draws with a copy of the option whose palette is the shared one. Only the option kinds whose
-// drawings the styles cache are copied; any other goes through as it is.
+// Hands draw the option: the kinds whose drawings the styles cache with the shared palette, any
+// other as it is.
 template <typename Draw>
 void withSharedPalette(const SharedPaletteStyle& style, const QStyleOption* option, Draw draw)
 {

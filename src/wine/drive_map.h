@@ -19,8 +19,8 @@ public:
     explicit DriveMap(const std::string& prefix);
 
     // The Windows form of an absolute Linux path; a final '/' gives a final '\'. Nothing when
-    // no drive holds it. Names are kept as they are (bytes); Windows-only limits on them are
-    // checked where the path is written (see windows_text.h).
+    // no drive holds it. Names are kept as they are (bytes); whether the emulator's code page
+    // can hold them is checked where the path is written (code_page.h).
     std::optional<std::string> toWindows(const std::string& linuxPath) const;
 
     // The Linux path of a Windows one ("C:\EMU\roms\" or "c:/emu/roms"); nothing when the

@@ -35,6 +35,7 @@ namespace kolv::test {
 struct Message {
     QString text;
     QString title;
+    QWidget* owner = nullptr;
 };
 
 struct OpenedDialog {
@@ -51,6 +52,8 @@ struct Recorder {
     std::vector<std::pair<LaunchPlan, bool>> starts;
     std::vector<OpenedDialog> dialogs;
     std::vector<app::BackgroundRequest> backgrounds;
+    // Stands for the background window while it is open (modal), when set.
+    std::function<void(QWidget* owner)> backgroundWindow;
     // What the core settings dialog does before it closes (write files, change settings).
     std::function<void()> setupAction;
     // Starts the emulator for real (a script in the fixture) instead of recording only.
@@ -76,8 +79,8 @@ public:
     {
         app::FormMainServices s;
         Recorder& r = recorder;
-        s.message = [&r](QWidget*, const QString& text, const QString& title) {
-            r.messages.push_back({text, title});
+        s.message = [&r](QWidget* owner, const QString& text, const QString& title) {
+            r.messages.push_back({text, title, owner});
         };
         s.openAddress = [&r](const std::string& address) {
             r.openedAddresses.push_back(address);
@@ -104,8 +107,10 @@ public:
         s.openRenderer = dialog("renderer");
         s.openGlide = dialog("glide");
         s.openController = dialog("controller");
-        s.showBackground = [&r](QWidget*, const app::BackgroundRequest& request) {
+        s.showBackground = [&r](QWidget* owner, const app::BackgroundRequest& request) {
             r.backgrounds.push_back(request);
+            if (r.backgroundWindow)
+                r.backgroundWindow(owner);
         };
         s.emulatorFolder.choose = [&r](QWidget*, const std::string& startFolder) {
             r.chooserStarts.push_back(startFolder);

@@ -4,7 +4,9 @@
 #include "form_main_fixture.h"
 #include "platform/emulator_process.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <filesystem>
@@ -231,6 +233,64 @@ TEST(Launch, CloseSwitchClosesTheWindowUnlessTheBackgroundGraphicIsOn)
             EXPECT_EQ(f.recorder.backgrounds[0].gameLine, "12 Kikaioh (JP)");
             EXPECT_EQ(f.recorder.backgrounds[0].screenshotPath, f.emu / "shots/KIKAIOH.jpg");
         }
+    }
+}
+
+// With the background graphic on, the background window opens at Play, before the emulator's
+// window can appear, and the output is checked while it is open: an ERROR message shows over it
+// and leaves it open behind; the Close switch is not applied. Closed within the wait, the rest
+// of the wait takes no input and the message shows over the main window.
+TEST(Launch, TheBackgroundWindowOpensAtPlayAndTheOutputIsCheckedWhileItIsOpen)
+{
+    const struct {
+        const char* name;
+        bool closedWithinTheWait;
+    } cases[] = {{"open through the check", false}, {"closed within the wait", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormMainFixture f;
+        f.emu.writeSized("Kolv.exe", kLength09);
+        writeSettingText(f.store, keys::Close, "1");
+        writeSettingText(f.store, keys::Bezel, "True");
+        fakeOutput(f, "ERROR: no such game\r\n");
+        f.launchWaitMs = 300;
+        app::FormMain& window = f.open();
+        window.show();
+
+        bool pendingAtOpen = false;
+        std::size_t messagesWhileOpen = 0;
+        bool messageOverIt = false;
+        f.recorder.backgroundWindow = [&](QWidget* owner) {
+            pendingAtOpen = window.launchPending();
+            QDialog dialog(owner);
+            dialog.setModal(true);
+            QTimer::singleShot(c.closedWithinTheWait ? 20 : 600, &dialog, &QDialog::accept);
+            dialog.exec();
+            messagesWhileOpen = f.recorder.messages.size();
+            messageOverIt = messagesWhileOpen == 1 && f.recorder.messages[0].owner == &dialog;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+        const auto returned = clock.elapsed();
+        ASSERT_EQ(f.recorder.backgrounds.size(), 1u);
+        EXPECT_TRUE(pendingAtOpen) << "opened before the wait was over";
+        if (c.closedWithinTheWait) {
+            EXPECT_LT(returned, 250) << "the background window closed before the check";
+            EXPECT_TRUE(window.launchPending());
+            EXPECT_EQ(messagesWhileOpen, 0u);
+            QTest::keyClick(f.games(), Qt::Key_Down);
+            EXPECT_EQ(f.games()->currentIndex(), 0) << "the rest of the wait takes no input";
+            ASSERT_TRUE(waitForLaunchEnd(window));
+            ASSERT_EQ(f.recorder.messages.size(), 1u);
+            EXPECT_EQ(f.recorder.messages[0].owner, &window);
+        } else {
+            ASSERT_EQ(messagesWhileOpen, 1u) << "the message shows while the window is open";
+            EXPECT_TRUE(messageOverIt) << "over the background window";
+            EXPECT_FALSE(window.launchPending());
+        }
+        EXPECT_TRUE(f.recorder.messages[0].text.contains(QStringLiteral("ERROR: no such game")));
+        EXPECT_TRUE(window.isVisible()) << "the Close switch is not applied";
     }
 }
 

@@ -106,3 +106,113 @@ start_kolvfe() {
 
 MAIN_TITLE='^Kolv Front-End 2\.02$'
 EMU_TITLE='^KoLv 2002 0\.9-beta \(c\) 1997-2002 The Kolv Team$'
+
+now_ms() {
+  date +%s%3N
+}
+
+# A window manager on the private display (openbox), until it has taken the screen.
+start_openbox() {
+  command -v openbox >/dev/null || { echo "SKIP: needs openbox"; exit 77; }
+  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
+}
+
+# Records the X server's notifications of top-level windows into $E2E_DIR/x.log
+# (kolvfe_x_recorder), the background window's title marking the frame.
+start_recorder() {
+  "$BIN/kolvfe_x_recorder" KoLv >"$E2E_DIR/x.log" 2>"$E2E_DIR/x.err" &
+  E2E_PIDS+=($!)
+  RECORDER_PID=$!
+  for _ in $(seq 100); do
+    grep -q '^recording$' "$E2E_DIR/x.log" && return 0
+    sleep 0.05
+  done
+  fail "the X recorder did not start"
+}
+
+stop_recorder() {
+  kill "$RECORDER_PID" 2>/dev/null || true
+  wait "$RECORDER_PID" 2>/dev/null || true
+}
+
+# recorded_framed: whether the recorder saw the emulator's window go into the frame.
+recorded_framed() {
+  frame_timing 0 | grep -q 'framed=[0-9]'
+}
+
+# frame_timing PLAY_MS: from the recorder's log, for the first emulator window and the first
+# background window mapped after PLAY_MS:
+#   bezel=MS         from Play to the background window's map
+#   toplevel=MS      how long the emulator's window was shown outside the frame
+#   framed=MS        from the emulator window's map to its reparenting into the frame (0: caught
+#                    before it was shown); "none" while it is not framed
+frame_timing() {
+  awk -v t0="$1" '
+    $1 == "recording" { next }
+    $2 == "title" {
+      t = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ /, "", t)
+      if (t ~ /^KoLv 2002 / && emu == "") emu = $3
+      if (t == "KoLv") bezel[$3] = 1
+      next
+    }
+    { n++; when[n] = $1; what[n] = $2; win[n] = $3; where[n] = $4 }
+    END {
+      bezelAt = "none"; shown = 0; framed = 0; since = -1; total = 0; firstMap = -1; firstFramed = -1
+      for (i = 1; i <= n; i++) {
+        t = when[i]
+        if (what[i] == "map" && (win[i] in bezel) && t >= t0 && bezelAt == "none") bezelAt = t - t0
+        if (win[i] != emu) continue
+        if (what[i] == "map" && !shown) {
+          shown = 1; if (firstMap < 0) firstMap = t; if (!framed) since = t
+        } else if (what[i] == "unmap" && shown) {
+          shown = 0; if (since >= 0) { total += t - since; since = -1 }
+        } else if (what[i] == "reparent" && where[i] == "framed" && !framed) {
+          framed = 1; if (firstFramed < 0) firstFramed = t
+          if (since >= 0) { total += t - since; since = -1 }
+        } else if (what[i] == "reparent" && where[i] != "framed" && framed) {
+          framed = 0; if (shown) since = t
+        }
+      }
+      if (since >= 0) total += when[n] - since
+      caught = "none"
+      if (firstFramed >= 0) caught = (firstMap >= 0 && firstMap < firstFramed) ? firstFramed - firstMap : 0
+      printf "bezel=%s toplevel=%d framed=%s\n", bezelAt, total, caught
+    }' "$E2E_DIR/x.log"
+}
+
+# play_framed MAIN EMU_FOLDER: presses Play in the main window (the background graphic on) with
+# the X server's notifications recorded, waits until the emulator's window is in the frame and
+# prints frame_timing's line; then closes the background window with Escape, ends the emulator
+# and waits out the output check, so that the next Play can follow.
+play_framed() {
+  local main=$1 emu=$2 play
+  start_recorder
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    xdotool windowactivate --sync "$main"
+  else
+    xdotool windowfocus --sync "$main"
+  fi
+  play=$(now_ms)
+  xdotool key Return
+  for _ in $(seq 100); do
+    recorded_framed && break
+    sleep 0.05
+  done
+  sleep 0.3  # whatever follows the catch is recorded too
+  stop_recorder
+  frame_timing "$play"
+  xdotool key Escape
+  pkill -f "$emu/Kolv.exe" || true
+  sleep 2.2
+}
+
+# median VALUES...: the middle one of the numbers.
+median() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}

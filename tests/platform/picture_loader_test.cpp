@@ -109,6 +109,34 @@ TEST(PictureLoader, FirstDecodableCandidateWinsAndTheUnreadableAreLoggedOnce)
     EXPECT_TRUE(seen[2].picture.isNull());
 }
 
+// Within keeps a picture as decoded; Stretch hands it over at exactly the area asked for, so the
+// window that shows it scales nothing; no area stretches nothing.
+TEST(PictureLoader, StretchDeliversThePictureAtExactlyTheArea)
+{
+    const TempFolder folder;
+    const std::string small = writePicture(folder, "small.png", Qt::red, {4, 3});
+    const struct {
+        QSize area;
+        PictureFit fit;
+        QSize delivered;
+    } cases[] = {
+        {{40, 10}, PictureFit::Within, {4, 3}},
+        {{40, 10}, PictureFit::Stretch, {40, 10}},
+        {{2, 2}, PictureFit::Stretch, {2, 2}},
+        {{}, PictureFit::Stretch, {4, 3}},
+    };
+    for (const auto& c : cases) {
+        PictureLoader loader;
+        QImage seen;
+        QObject::connect(&loader, &PictureLoader::loaded,
+                         [&seen](const QImage& picture, qint64) { seen = picture; });
+        loader.request({small}, c.area, c.fit);
+        ASSERT_TRUE(settled(loader));
+        EXPECT_EQ(seen.size(), c.delivered) << c.area.width() << "x" << c.area.height();
+        EXPECT_EQ(seen.pixelColor(0, 0), QColor(Qt::red));
+    }
+}
+
 TEST(PictureLoader, GoesAwayWithADecodeInFlight)
 {
     const TempFolder folder;

@@ -21,14 +21,17 @@ TEST(StandinOptions, ReadsTheVariables)
     EXPECT_EQ(none.exitAfterMs, std::nullopt);
     EXPECT_EQ(none.floodBytes, 0u);
     EXPECT_EQ(none.argumentsFile, std::nullopt);
+    EXPECT_EQ(none.playsOnError, std::nullopt);
     EXPECT_EQ(none.warnings, "");
 
     const StandinOptions set = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"},
                                             {"KOLV_STANDIN_FLOOD_BYTES", "100000"},
-                                            {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"}});
+                                            {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"},
+                                            {"KOLV_STANDIN_PLAYS_ON_ERROR", "no sound"}});
     EXPECT_EQ(set.exitAfterMs, 0u);
     EXPECT_EQ(set.floodBytes, 100000u);
     EXPECT_EQ(set.argumentsFile, "/tmp/a b/args");
+    EXPECT_EQ(set.playsOnError, "no sound");
     EXPECT_EQ(set.warnings, "");
 }
 

@@ -122,15 +122,31 @@ TEST_F(StandinProgram, StopsWithAnErrorForWhatItCannotRun)
     }
 }
 
-TEST_F(StandinProgram, UnreadableFileIsReportedAndTheGameRuns)
+// Errors it can play on with: an unreadable file, and the one asked for by the environment.
+TEST_F(StandinProgram, ErrorsItCanPlayOnWithAreReportedAndTheGameRuns)
 {
-    const Finished run = runStandin({"1", "--use-config-file=" + m_folder / "missing.cfg"},
-                                    environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}}));
-    ASSERT_TRUE(run.inTime);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(
-        holds(run.out, "ERROR: cannot read the core file '" + m_folder / "missing.cfg" + "'\n"));
-    EXPECT_TRUE(holds(run.out, "Running game 1.\n"));
+    const struct {
+        std::vector<std::string> args;
+        const char* playsOnError;
+        std::string error;
+    } cases[] = {
+        {{"1", "--use-config-file=" + m_folder / "missing.cfg"},
+         nullptr,
+         "ERROR: cannot read the core file '" + m_folder / "missing.cfg" + "'\n"},
+        {{"1"}, "no sound device", "ERROR: no sound device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        QProcessEnvironment variables = environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"}});
+        if (c.playsOnError)
+            variables.insert(QStringLiteral("KOLV_STANDIN_PLAYS_ON_ERROR"),
+                             QString::fromUtf8(c.playsOnError));
+        const Finished run = runStandin(c.args, variables);
+        ASSERT_TRUE(run.inTime);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(holds(run.out, c.error)) << run.out;
+        EXPECT_TRUE(holds(run.out, "Running game 1.\n"));
+    }
 }
 
 TEST_F(StandinProgram, EachStartAppendsItsArgumentVector)

@@ -1,5 +1,6 @@
 #include "emulator/emulator_facts.h"
 #include "platform/qt_settings_store.h"
+#include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
 #include "ui/form_bezel.h"
@@ -40,6 +41,18 @@ struct HostState {
     int releases = 0;
     std::function<void()> onEscape;  // while Escape is grabbed
     WId escapeWindow = 0;
+    std::function<void()> onTopLevel;  // while top-level windows are watched
+    std::string watchedTitle;
+};
+
+// Top-level windows watched until the window ends the watch.
+class RecordingWatch final : public TopLevelWatch {
+public:
+    explicit RecordingWatch(HostState& state) : m_state(state) {}
+    ~RecordingWatch() override { m_state.onTopLevel = nullptr; }
+
+private:
+    HostState& m_state;
 };
 
 // Escape held for the window until the window lets it go.
@@ -66,6 +79,13 @@ public:
         m_state.escapeWindow = window;
         m_state.onEscape = std::move(onEscape);
         return std::make_unique<RecordingGrab>(m_state);
+    }
+    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+                                                  std::function<void()> appeared) override
+    {
+        m_state.watchedTitle = title;
+        m_state.onTopLevel = std::move(appeared);
+        return std::make_unique<RecordingWatch>(m_state);
     }
     bool holdsWindow() const override { return m_state.held; }
     bool catchWindow(const std::string& title) override
@@ -166,7 +186,31 @@ TEST(FormBezel, WindowIsBlackMaximisedAndNamed)
     EXPECT_EQ(bezel.form->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(bezel.frame()->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_TRUE(bezel.frame()->testAttribute(Qt::WA_NativeWindow));
-    EXPECT_TRUE(bezel.image()->hasScaledContents());
+}
+
+// The picture covers the whole window, its proportions dropped, at whatever size the window
+// takes: stretched on the worker, so the window's thread never scales a screenful.
+TEST(FormBezel, ThePictureIsStretchedOverTheWholeWindowAtAnySize)
+{
+    TempFolder folder;
+    QImage halves(8, 8, QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x)
+            halves.setPixelColor(x, y, Qt::blue);
+    const std::string path = folder.write("shots/halves.png", "");
+    ASSERT_TRUE(halves.save(fileNameText(path), "PNG"));
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, path);
+    for (const QSize size : {QSize(800, 600), QSize(1000, 300)}) {
+        bezel.showAt(size.width(), size.height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bezel.form->decodingPicture(); }, 5000));
+        EXPECT_EQ(bezel.image()->geometry(), QRect(QPoint(0, 0), size));
+        const QImage shown = bezel.image()->pixmap().toImage();
+        ASSERT_EQ(shown.size(), size * bezel.form->devicePixelRatioF());
+        EXPECT_EQ(shown.pixelColor(size.width() / 4, size.height() - 1), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(size.width() * 3 / 4, 0), QColor(Qt::blue));
+    }
 }
 
 TEST(FormBezel, LaysOutThePictureAndTheCentredFrame)
@@ -389,6 +433,37 @@ TEST(FormBezel, RetriesUntilTheEmulatorWindowIsCaughtThenOnlyMovesIt)
     EXPECT_EQ(bezel.host.placements[1].second, (PixelRect{-3, -23, 808, 623}));
     EXPECT_EQ(bezel.host.placements[2], std::make_pair(frame, PixelRect{-3, -23, 648, 503}));
     EXPECT_EQ(bezel.frame()->geometry(), QRect(320, 261, 640, 472));
+}
+
+// The window system tells of a window with the emulator's title: it is caught and placed at
+// once, not at the next tick; news of a window gone meanwhile only searches.
+TEST(FormBezel, CatchesTheEmulatorWindowTheMomentTheWindowSystemTellsOfIt)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bezel.showAt(1280, 994);
+    ASSERT_TRUE(bezel.host.onTopLevel) << "watched from the start";
+    EXPECT_EQ(bezel.host.watchedTitle, emulatorWindowTitle());
+    const auto searches = bezel.host.searches.size();
+    bezel.host.onTopLevel();  // a window that is gone by now
+    EXPECT_EQ(bezel.host.searches.size(), searches + 1);
+    EXPECT_TRUE(bezel.host.placements.empty());
+
+    bezel.host.windowExists = true;
+    bezel.host.onTopLevel();
+    ASSERT_EQ(bezel.host.placements.size(), 1u) << "placed without waiting for the timer";
+    EXPECT_EQ(bezel.host.placements[0],
+              std::make_pair(bezel.frame()->winId(), PixelRect{-3, -23, 648, 503}));
+    EXPECT_FALSE(bezel.child<QTimer>("Timer1")->isActive());
+
+    ASSERT_TRUE(bezel.host.onTopLevel);
+    bezel.host.onTopLevel();  // another emulator's window
+    EXPECT_EQ(bezel.host.searches.size(), searches + 2) << "a held window is never searched again";
+    EXPECT_EQ(bezel.host.placements.size(), 1u);
+
+    bezel.form->close();
+    EXPECT_FALSE(bezel.host.onTopLevel) << "the watch ends with the window";
+    EXPECT_EQ(bezel.host.releases, 1);
 }
 
 TEST(FormBezel, PlacesTheFrameAndTheWindowInTheWindowSystemsPixels)

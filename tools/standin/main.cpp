@@ -98,6 +98,8 @@ int main(int argc, char** argv)
     writeOut(reportText(run));
     if (!run.starts)
         return 1;
+    if (options.playsOnError)
+        writeOut("ERROR: " + *options.playsOnError + "\n");
     if (options.exitAfterMs == 0u)
         return 0;
     return showWindow(argv[0], run, options);

@@ -48,6 +48,8 @@ StandinOptions readOptions(const EnvironmentLookup& lookup)
             options.warnings +=
                 std::string(kArgumentsFileVariable) + " ignored: it names no file\n";
     }
+    if (const char* error = lookup(std::string(kPlaysOnErrorVariable).c_str()))
+        options.playsOnError = error;
     return options;
 }
 

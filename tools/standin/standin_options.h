@@ -1,8 +1,10 @@
 #pragma once
 // Test options of the stand-in, taken from the environment: KOLV_STANDIN_EXIT_AFTER_MS quits
 // after that many milliseconds (0: right after the report, without a window),
-// KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report and
-// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to.
+// KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report,
+// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to and
+// KOLV_STANDIN_PLAYS_ON_ERROR adds an "ERROR: " line with its text to the report of a start that
+// goes on all the same, as an emulator does with an error it can play on with.
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +17,13 @@ namespace kolv::standin {
 inline constexpr std::string_view kExitAfterVariable = "KOLV_STANDIN_EXIT_AFTER_MS";
 inline constexpr std::string_view kFloodVariable = "KOLV_STANDIN_FLOOD_BYTES";
 inline constexpr std::string_view kArgumentsFileVariable = "KOLV_STANDIN_ARGUMENTS_FILE";
+inline constexpr std::string_view kPlaysOnErrorVariable = "KOLV_STANDIN_PLAYS_ON_ERROR";
 
 struct StandinOptions {
     std::optional<std::uint64_t> exitAfterMs;
     std::uint64_t floodBytes = 0;
     std::optional<std::string> argumentsFile;
+    std::optional<std::string> playsOnError;
     std::string warnings;  // one line per variable that could not be used, for standard error
 };
 

@@ -1,0 +1,183 @@
+#include "platform/x11_top_level_watch.h"
+
+#include "platform/xcb_reply.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include <xcb/xcb.h>
+
+namespace kolv {
+namespace {
+
+using xcb::fetch;
+
+constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
+{
+    const auto reply =
+        fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t, xcb_intern_atom_reply>(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+bool propertyIs(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
+                const std::string& text)
+{
+    const auto reply =
+        fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
+            connection, cookie);
+    if (!reply || reply->type == XCB_ATOM_NONE)
+        return false;
+    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return std::string_view(bytes,
+                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())))
+           == text;
+}
+
+}  // namespace
+
+X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string title,
+                                   std::function<void(std::uint32_t window)> found)
+    : m_title(std::move(title)), m_found(std::move(found))
+{
+    xcb_connection_t* connection =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return;
+    }
+    m_connection = connection;
+    m_netWmName = atomNamed(m_connection, "_NET_WM_NAME");
+    m_utf8String = atomNamed(m_connection, "UTF8_STRING");
+    m_clientList = atomNamed(m_connection, "_NET_CLIENT_LIST");
+    watchRoots();
+    m_notifier =
+        new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11TopLevelWatch::readEvents);
+    // Events that came in with the replies above wait in the library's queue, not on the socket.
+    readEvents();
+}
+
+X11TopLevelWatch::~X11TopLevelWatch()
+{
+    if (!m_connection)
+        return;
+    delete m_notifier;
+    // What this connection selected ends with it.
+    xcb_disconnect(m_connection);
+}
+
+void X11TopLevelWatch::watchRoots()
+{
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(m_connection)); it.rem;
+         xcb_screen_next(&it)) {
+        const xcb_window_t root = it.data->root;
+        const std::uint32_t mask =
+            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &mask);
+        // A window made before the watch may still get the title later.
+        const auto tree =
+            fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
+                m_connection, xcb_query_tree(m_connection, root));
+        if (!tree)
+            continue;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            watchTitlesOf(children[i]);
+    }
+    xcb_flush(m_connection);
+}
+
+void X11TopLevelWatch::watchTitlesOf(std::uint32_t window)
+{
+    // Unchecked: a window that is already gone answers with an error event, which is dropped.
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
+}
+
+void X11TopLevelWatch::readEvents()
+{
+    // Events that arrive while the titles are asked for wait in the library's queue, where the
+    // socket's notifier does not see them: read until none is left.
+    while (readEventBatch()) {
+    }
+}
+
+bool X11TopLevelWatch::readEventBatch()
+{
+    std::vector<std::uint32_t> candidates;
+    bool clientListChanged = false;
+    bool any = false;
+    while (xcb::Reply<xcb_generic_event_t> event{xcb_poll_for_event(m_connection)}) {
+        any = true;
+        const auto type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY)
+            watchTitlesOf(reinterpret_cast<const xcb_create_notify_event_t*>(event.get())->window);
+        if (type == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom
+                   == m_clientList)
+            clientListChanged = true;
+        const std::uint32_t window = candidateOf(event.get());
+        if (window != 0
+            && std::find(candidates.begin(), candidates.end(), window) == candidates.end())
+            candidates.push_back(window);
+    }
+    xcb_flush(m_connection);
+    if (xcb_connection_has_error(m_connection)) {
+        m_notifier->setEnabled(false);  // the server is gone; the caller's own search goes on
+        return false;
+    }
+    if (const std::uint32_t found = firstTitled(candidates))
+        m_found(found);
+    else if (clientListChanged)
+        m_found(0);
+    return any;
+}
+
+std::uint32_t X11TopLevelWatch::candidateOf(const void* message) const
+{
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_CREATE_NOTIFY:
+        return reinterpret_cast<const xcb_create_notify_event_t*>(event)->window;
+    case XCB_MAP_NOTIFY:
+        return reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+    case XCB_REPARENT_NOTIFY:
+        return reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        const bool title = property->atom == XCB_ATOM_WM_NAME || property->atom == m_netWmName;
+        return title && property->state == XCB_PROPERTY_NEW_VALUE ? property->window : 0;
+    }
+    default:
+        return 0;  // errors of windows gone meanwhile among them
+    }
+}
+
+std::uint32_t X11TopLevelWatch::firstTitled(const std::vector<std::uint32_t>& windows) const
+{
+    // Every request goes out before the first reply is awaited, and every reply is collected.
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    cookies.reserve(windows.size());
+    for (const auto window : windows)
+        cookies.emplace_back(
+            xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8String, 0, kTitleLongs),
+            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
+                             0, kTitleLongs));
+    std::uint32_t found = 0;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const bool netMatches = propertyIs(m_connection, cookies[i].first, m_title);
+        const bool nameMatches = propertyIs(m_connection, cookies[i].second, m_title);
+        if (found == 0 && (netMatches || nameMatches))
+            found = windows[i];
+    }
+    return found;
+}
+
+}  // namespace kolv
