@@ -2,12 +2,15 @@
 
 #include "platform/xcb_reply.h"
 
-#include <QSocketNotifier>
-
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace kolv {
@@ -43,12 +46,14 @@ bool propertyIs(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
 }  // namespace
 
 X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string title,
+                                   std::uint32_t frame,
                                    std::function<void(std::uint32_t window)> found)
-    : m_title(std::move(title)), m_found(std::move(found))
+    : m_title(std::move(title)), m_frame(frame), m_found(std::move(found))
 {
     xcb_connection_t* connection =
         xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
-    if (xcb_connection_has_error(connection)) {
+    m_stop = eventfd(0, EFD_CLOEXEC);
+    if (xcb_connection_has_error(connection) || m_stop < 0) {
         xcb_disconnect(connection);
         return;
     }
@@ -57,20 +62,22 @@ X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string ti
     m_utf8String = atomNamed(m_connection, "UTF8_STRING");
     m_clientList = atomNamed(m_connection, "_NET_CLIENT_LIST");
     watchRoots();
-    m_notifier =
-        new QSocketNotifier(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &X11TopLevelWatch::readEvents);
-    // Events that came in with the replies above wait in the library's queue, not on the socket.
-    readEvents();
+    // From here on only the thread uses the connection.
+    m_thread = std::thread([this] { run(); });
 }
 
 X11TopLevelWatch::~X11TopLevelWatch()
 {
-    if (!m_connection)
-        return;
-    delete m_notifier;
-    // What this connection selected ends with it.
-    xcb_disconnect(m_connection);
+    if (m_thread.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = write(m_stop, &one, sizeof one);
+        m_thread.join();
+    }
+    if (m_stop >= 0)
+        close(m_stop);
+    // What this connection selected and asked for ends with it.
+    if (m_connection)
+        xcb_disconnect(m_connection);
 }
 
 void X11TopLevelWatch::watchRoots()
@@ -101,11 +108,21 @@ void X11TopLevelWatch::watchTitlesOf(std::uint32_t window)
     xcb_change_window_attributes(m_connection, window, XCB_CW_EVENT_MASK, &mask);
 }
 
-void X11TopLevelWatch::readEvents()
+void X11TopLevelWatch::run()
 {
-    // Events that arrive while the titles are asked for wait in the library's queue, where the
-    // socket's notifier does not see them: read until none is left.
-    while (readEventBatch()) {
+    std::array<pollfd, 2> waits{pollfd{xcb_get_file_descriptor(m_connection), POLLIN, 0},
+                                pollfd{m_stop, POLLIN, 0}};
+    while (!xcb_connection_has_error(m_connection)) {
+        // Events that arrived while the titles were asked for wait in the library's queue,
+        // where poll does not see them.
+        while (readEventBatch()) {
+        }
+        if (m_foundOne)
+            return;
+        if (poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
+            return;
+        if (waits[1].revents != 0)
+            return;
     }
 }
 
@@ -129,15 +146,37 @@ bool X11TopLevelWatch::readEventBatch()
             candidates.push_back(window);
     }
     xcb_flush(m_connection);
-    if (xcb_connection_has_error(m_connection)) {
-        m_notifier->setEnabled(false);  // the server is gone; the caller's own search goes on
+    if (xcb_connection_has_error(m_connection))
+        return false;  // the server is gone; the caller's own search goes on
+    if (const std::uint32_t found = firstTitled(candidates)) {
+        // One window is caught, never a second one that gets the title later.
+        takeIntoFrame(found);
+        tell(found);
+        m_foundOne = true;
         return false;
     }
-    if (const std::uint32_t found = firstTitled(candidates))
-        m_found(found);
-    else if (clientListChanged)
-        m_found(0);
+    if (clientListChanged) {
+        tell(0);
+    }
     return any;
+}
+
+void X11TopLevelWatch::takeIntoFrame(std::uint32_t window) const
+{
+    const auto tree = fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
+        m_connection, xcb_query_tree(m_connection, window));
+    // Held by a window manager, or taken already: the caller asks the manager to let go.
+    if (!tree || tree->parent != tree->root)
+        return;
+    // Mapped or not, it goes into the frame before anything else; the caller places it.
+    xcb_reparent_window(m_connection, window, m_frame, 0, 0);
+    xcb_flush(m_connection);
+}
+
+void X11TopLevelWatch::tell(std::uint32_t window)
+{
+    QMetaObject::invokeMethod(
+        this, [this, window] { m_found(window); }, Qt::QueuedConnection);
 }
 
 std::uint32_t X11TopLevelWatch::candidateOf(const void* message) const

@@ -298,14 +298,14 @@ std::unique_ptr<EscapeGrab> X11WindowHost::grabEscape(WId window, std::function<
                                            std::move(onEscape));
 }
 
-std::unique_ptr<TopLevelWatch> X11WindowHost::watchTopLevels(const std::string& title,
+std::unique_ptr<TopLevelWatch> X11WindowHost::watchTopLevels(const std::string& title, WId frame,
                                                              std::function<void()> appeared)
 {
     // Its callback runs in Qt's event handling of this thread.
-    if (!m_watching)
+    if (!m_watching || frame == 0)
         return nullptr;
     auto watch = std::make_unique<X11TopLevelWatch>(
-        qtDisplayName(), title,
+        qtDisplayName(), title, static_cast<std::uint32_t>(frame),
         [this, title, appeared = std::move(appeared)](std::uint32_t window) {
             m_appeared = window;
             m_appearedTitle = title;
@@ -375,12 +375,13 @@ void X11WindowHost::applyPlacement()
     if (tree->parent != m_frame && tree->parent != tree->root && waitForManager(tree->root))
         return;
     const Geometry wanted = geometryFor(m_placement);
+    // Also for a window that the watch put into the frame on a connection of its own.
+    if (!carriedOut(m_connection,
+                    xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
+        return;
     if (tree->parent != m_frame) {
         if (std::exchange(m_managerRelease, ManagerRelease::NotAsked) == ManagerRelease::Asked)
             m_corrections = 0;  // what the manager did while letting go needs no correction
-        if (!carriedOut(m_connection,
-                        xcb_change_save_set_checked(m_connection, XCB_SET_MODE_INSERT, m_held)))
-            return;
         if (!carriedOut(m_connection, xcb_reparent_window_checked(m_connection, m_held, m_frame,
                                                                   wanted.left, wanted.top)))
             return;

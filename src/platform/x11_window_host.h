@@ -40,11 +40,11 @@ public:
     // reaching any window, while the grab returned lives; nothing where the window system has
     // no such grab.
     virtual std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) = 0;
-    // appeared runs the moment a top-level window titled title may have appeared (made, shown
-    // or so titled), while the watch returned lives, and catchWindow then takes it without a
-    // search; nothing where the window system cannot tell, and the caller keeps looking on its
-    // own.
-    virtual std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+    // While the watch returned lives, a top-level window titled title is taken into frame (one
+    // of our own windows) the moment it appears, where the window system allows, and appeared
+    // runs afterwards; catchWindow then holds it without a search. Nothing where the window
+    // system cannot tell, and the caller keeps looking on its own.
+    virtual std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
                                                           std::function<void()> appeared) = 0;
     virtual bool holdsWindow() const = 0;
     // Looks for a top-level window whose title is exactly title and holds the first one found.
@@ -83,7 +83,7 @@ public:
     std::optional<DeviceSize> windowSize(WId window) const override;
     void placeFrame(WId frame, const PixelRect& rect) override;
     std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override;
-    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
                                                   std::function<void()> appeared) override;
     bool holdsWindow() const override { return m_held != 0; }
     bool catchWindow(const std::string& title) override;

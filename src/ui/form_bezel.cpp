@@ -189,7 +189,7 @@ void FormBezel::load()
     m_timer->start();
     // The timer alone would leave the emulator's window on the desktop for up to its interval;
     // the window system tells the moment a window gets the title.
-    m_watch = m_host->watchTopLevels(emulatorWindowTitle(), [this] {
+    m_watch = m_host->watchTopLevels(emulatorWindowTitle(), m_picture->winId(), [this] {
         if (!m_host->holdsWindow())
             attachEmulatorWindow();
     });

@@ -43,6 +43,7 @@ struct HostState {
     WId escapeWindow = 0;
     std::function<void()> onTopLevel;  // while top-level windows are watched
     std::string watchedTitle;
+    WId watchFrame = 0;  // where the watch puts the window it finds
 };
 
 // Top-level windows watched until the window ends the watch.
@@ -80,10 +81,11 @@ public:
         m_state.onEscape = std::move(onEscape);
         return std::make_unique<RecordingGrab>(m_state);
     }
-    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title,
+    std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
                                                   std::function<void()> appeared) override
     {
         m_state.watchedTitle = title;
+        m_state.watchFrame = frame;
         m_state.onTopLevel = std::move(appeared);
         return std::make_unique<RecordingWatch>(m_state);
     }
@@ -444,6 +446,7 @@ TEST(FormBezel, CatchesTheEmulatorWindowTheMomentTheWindowSystemTellsOfIt)
     bezel.showAt(1280, 994);
     ASSERT_TRUE(bezel.host.onTopLevel) << "watched from the start";
     EXPECT_EQ(bezel.host.watchedTitle, emulatorWindowTitle());
+    EXPECT_EQ(bezel.host.watchFrame, bezel.frame()->winId());
     const auto searches = bezel.host.searches.size();
     bezel.host.onTopLevel();  // a window that is gone by now
     EXPECT_EQ(bezel.host.searches.size(), searches + 1);
