@@ -1,8 +1,6 @@
-# What `cmake --install` puts where: the program, its menu entry, icons, AppStream metadata and
-# manual page. The stand-in emulator and the demo folder maker are only for trying KolvFE
-# without the emulator; they install with `--component demo` alone.
-include(GNUInstallDirs)
-
+# What `cmake --install` puts where: the program, its Windows batch runner, its menu entry,
+# icons, AppStream metadata and manual page. The stand-in emulator and the demo folder maker are
+# only for trying KolvFE without the emulator; they install with `--component demo` alone.
 set(KOLVFE_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(data ${PROJECT_SOURCE_DIR}/data)
 set(generated ${PROJECT_BINARY_DIR}/data)
@@ -32,6 +30,11 @@ add_custom_command(OUTPUT ${generated}/kolvfe.6.gz
 add_custom_target(kolvfe_desktop_files ALL DEPENDS ${icon_pngs} ${generated}/kolvfe.6.gz)
 
 install(TARGETS kolvfe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+# The batch runner, for a Windows Kolv.exe: Wine runs it, so it needs no execute bit.
+if(KOLVFE_MINGW_CXX)
+  install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${KOLVFE_BATCH_RUNNER}
+          DESTINATION ${KOLVFE_HELPER_DIR} COMPONENT program)
+endif()
 install(FILES ${data}/${KOLVFE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT program)
 install(FILES ${data}/${KOLVFE_APP_ID}.metainfo.xml

@@ -39,6 +39,9 @@ diff -u <(expected_files) \
   || fail "the package holds other files"
 ! awk '{ print $2 }' "$INSTALL_DIR/contents" | grep -qv '^root/root$' || fail "a file not owned by root"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/kolvfe$' "$INSTALL_DIR/contents" || fail "usr/bin/kolvfe mode"
+# The batch runner is a Windows program that Wine reads: a plain file, no execute bit.
+grep -qE '^-rw-r--r-- .* \./usr/lib/kolvfe/kolvfe-batchrun\.exe$' "$INSTALL_DIR/contents" \
+  || fail "usr/lib/kolvfe/kolvfe-batchrun.exe mode"
 
 # apt resolves its dependencies on this system (a simulation: nothing is installed).
 report=$(cd "$PACKAGE_DIR" && apt-get install --simulate --no-install-recommends "./${deb##*/}" 2>&1) \
