@@ -9,7 +9,7 @@ trap 'rm -rf "$INSTALL_DIR"' EXIT
 # of its own, whatever bus packages the machine has.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$INSTALL_DIR/no-session-bus"
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-APP_ID=org.example.kolvfe
+APP_ID=io.github.kolvfe.KolvFE
 
 fail() {
   echo "FAIL: $*" >&2
