@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A Windows Kolv.exe while Wine cannot be run: the start-up writes the reason into the log, Play
 # says the same, what to install, and touches no file. Wine put in place while KolvFE runs is
-# found at the next Play, which starts the emulator.
+# found at the next Play, which starts the emulator. A KolvFE without its batch runner says
+# where it looked.
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wine_support.bash"
@@ -42,4 +43,24 @@ wait_window "$EMU_TITLE" 30 >/dev/null || fail "Play after Wine came did not sta
 grep -qE '^"Z:[^"]*\\Kolv\.exe" [0-9]+ ' "$emu/KolvFE.bat" || fail "KolvFE.bat: $(cat -A "$emu/KolvFE.bat")"
 grep -q "Kolv.exe is a Windows program: it runs through Wine" "$log" \
   || fail "the log does not say Wine now runs it: $(cat "$log")"
+
+# A kolvfe with no batch runner where it looks (beside it, or in lib/kolvfe beside its bin/):
+# the log and Play name both places.
+kill "$KOLVFE_PID"
+wait "$KOLVFE_PID" 2>/dev/null || true
+"$WINE_SERVER" -k 2>/dev/null || true
+lonely="$E2E_DIR/lonely/bin"
+mkdir -p "$lonely"
+cp "$BIN/kolvfe" "$lonely/"
+"$lonely/kolvfe" >"$E2E_DIR/kolvfe.log" 2>&1 &
+E2E_PIDS+=($!)
+main=$(wait_window "$MAIN_TITLE" 20) || fail "main window did not appear without a batch runner"
+missing="Kolv.exe is a Windows program, and KolvFE's Wine batch runner is missing."
+for _ in $(seq 50); do grep -qF "$missing" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -qF "$missing" "$log" || fail "the start-up did not log the missing runner: $(cat "$log")"
+for place in "$lonely/kolvfe-batchrun.exe" "$lonely/../lib/kolvfe/kolvfe-batchrun.exe"; do
+  grep -qF "$place" "$log" || fail "the log does not name $place: $(cat "$log")"
+done
+keys_to "$main" Return
+wait_window '^KoLv Front End$' 5 >/dev/null || fail "no message about the missing runner"
 echo "PASS wine_missing"
