@@ -59,6 +59,8 @@ void showBackground(QWidget* owner, const BackgroundRequest& request)
 // Wine's server is still starting, wait for it, the window painting but taking no input.
 bool wineReady(WineSession& wine, QWidget* owner)
 {
+    // Wine may have been installed (or removed) since the last look.
+    wine.check();
     if (const QString problem = wine.problem(); !problem.isEmpty()) {
         showScreenfulInformation(owner, problem, applicationTitle());
         return false;
@@ -117,8 +119,10 @@ FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession>
         return services;
     services.openFile = [wine](const std::string& path) {
         // The trainer is a Windows program too.
-        if (wine->usesWine() && wine::peMachineOfFile(path) != wine::PeMachine::NotPe)
+        if (wine->usesWine() && wine::peMachineOfFile(path) != wine::PeMachine::NotPe) {
+            wine->check();
             return wine->problem().isEmpty() && wine->startProgram(path, folderOf(path));
+        }
         return kolv::openFile(path);
     };
     services.emulatorReady = [wine](QWidget* owner) { return wineReady(*wine, owner); };

@@ -4,6 +4,7 @@
 #include "app/form_main.h"
 #include "app/wine_note.h"
 #include "emulator/emulator_facts.h"
+#include "platform/helper_programs.h"
 #include "platform/program_restart.h"
 #include "platform/run_log_path.h"
 #include "platform/single_instance.h"
@@ -72,9 +73,9 @@ Outcome runFrontEnd(int argc, char** argv)
     kolv::SystemClock clock;
     fonts.wait();
     const std::string ownFolder = kolv::fileNameBytes(QCoreApplication::applicationDirPath());
-    // A Windows Kolv.exe runs through Wine, with the batch runner that lies next to kolvfe.
+    // A Windows Kolv.exe runs through Wine, with the batch runner of this build or install.
     const auto wine = std::make_shared<kolv::WineSession>(
-        kolv::wine::readWineSettings(*settings.store), ownFolder + "/kolvfe-batchrun.exe");
+        kolv::wine::readWineSettings(*settings.store), kolv::batchRunnerCandidates(ownFolder), log);
     kolv::app::FormMain window(*settings.store, ownFolder, clock,
                                kolv::app::desktopServices(log, wine));
     kolv::app::WineNote note(&window);
@@ -82,10 +83,8 @@ Outcome runFrontEnd(int argc, char** argv)
                      &kolv::app::WineNote::setPreparing);
     window.show();
     // Wine gets ready once the window is up, never delaying it.
-    QTimer::singleShot(0, wine.get(), [&wine, &window, &log] {
+    QTimer::singleShot(0, wine.get(), [&wine, &window] {
         wine->begin(window.appPath() + std::string(kolv::files::Emulator));
-        log.line(wine->usesWine() ? "Kolv.exe is a Windows program: it runs through Wine"
-                                  : "Kolv.exe runs without Wine");
     });
     const int exitCode = application.exec();
     return {exitCode, window.restartRequested()};

@@ -29,6 +29,8 @@ void showScreenfulInformation(QWidget* owner, const QString& text, const QString
     QMessageBox box(QMessageBox::Information, title, shown, QMessageBox::Ok, owner);
     // The emulator's output is shown as it is, never interpreted as markup.
     box.setTextFormat(Qt::PlainText);
+    // What to install, a path or an error line can be copied from the box.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (shown != plain)
         box.setDetailedText(plain);
     box.exec();

@@ -18,6 +18,9 @@ namespace {
 // How long the batch runner kept as the server's holder gets to end when KolvFE ends.
 constexpr int kKeeperEndMs = 2000;
 
+// Wine's .NET and HTML engines, switched off while the prefix is made.
+constexpr const char* kNoEngines = "mscoree,mshtml=";
+
 std::optional<std::string> environmentValue(const char* name)
 {
     const char* value = std::getenv(name);
@@ -43,9 +46,11 @@ void quietOutput(QProcess& process)
 
 }  // namespace
 
-WineSession::WineSession(wine::WineSettings settings, std::string batchRunner)
+WineSession::WineSession(wine::WineSettings settings, std::vector<std::string> batchRunners,
+                         RunLog log)
     : m_settings(std::move(settings)),
-      m_batchRunner(std::move(batchRunner)),
+      m_batchRunners(std::move(batchRunners)),
+      m_log(std::move(log)),
       m_prefix(wine::prefixFor(m_settings, environmentValue))
 {
 }
@@ -59,33 +64,77 @@ WineSession::~WineSession()
             m_keeper->kill();
         m_keeper->waitForFinished(kKeeperEndMs);
     }
-    if (m_boot && m_boot->state() != QProcess::NotRunning) {
-        m_boot->kill();
-        m_boot->waitForFinished(kKeeperEndMs);
+    for (QProcess* process : {m_boot.get(), m_serverWait.get()}) {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(kKeeperEndMs);
+        }
     }
 }
 
 void WineSession::begin(const std::string& exePath)
 {
-    m_setup = wine::wineSetupFor(wine::peMachineOfFile(exePath), m_settings, environmentValue,
+    m_exePath = exePath;
+    check();
+}
+
+void WineSession::check()
+{
+    m_setup = wine::wineSetupFor(wine::peMachineOfFile(m_exePath), m_settings, environmentValue,
                                  isExecutable);
-    if (!m_setup.useWine || !problem().isEmpty()) {
+    m_batchRunner.clear();
+    for (const std::string& candidate : m_batchRunners) {
+        if (QFileInfo(fileNameText(candidate)).isFile()) {
+            m_batchRunner = candidate;
+            break;
+        }
+    }
+    const QString why = problem();
+    logAnswer(why);
+    if (!m_setup.useWine || !why.isEmpty()) {
+        // Nothing to wait for: Play either needs no Wine or says why Wine cannot run it.
         setReady();
         return;
     }
+    if (!m_prepared)
+        prepare();
+}
+
+void WineSession::logAnswer(const QString& why)
+{
+    const QString answer =
+        !m_setup.useWine ? QStringLiteral("Kolv.exe runs without Wine")
+        : why.isEmpty()  ? QStringLiteral("Kolv.exe is a Windows program: it runs through Wine")
+                         : why;
+    if (answer == m_logged)
+        return;
+    m_logged = answer;
+    m_log.line(fileNameBytes(answer));
+}
+
+void WineSession::prepare()
+{
+    m_prepared = true;
+    m_ready = false;
     if (FileExists(m_setup.prefix + "/system.reg")) {
         startKeeper();
         return;
     }
+    // Made without a display, Wine's "configuration is being updated" window has nowhere to
+    // show. That Wine session must end before the keeper starts one with the display, or the
+    // emulator's windows would stay without one too; without a server to wait for, the prefix
+    // is made with the display.
+    const auto server = wine::wineServerFor(m_setup.loader, environmentValue, isExecutable);
     m_boot = std::make_unique<QProcess>();
     quietOutput(*m_boot);
-    m_boot->setProcessEnvironment(environment());
+    m_boot->setProcessEnvironment(bootEnvironment(server.has_value()));
     m_boot->setProgram(fileNameText(m_setup.loader));
     m_boot->setArguments({QStringLiteral("wineboot"), QStringLiteral("--init")});
-    connect(m_boot.get(), &QProcess::finished, this, [this] {
-        m_preparing = false;
-        startKeeper();
-        Q_EMIT preparingChanged(false);
+    connect(m_boot.get(), &QProcess::finished, this, [this, server] {
+        if (server)
+            waitForServerEnd(*server);
+        else
+            prepared();
     });
     connect(m_boot.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
@@ -99,17 +148,46 @@ void WineSession::begin(const std::string& exePath)
     Q_EMIT preparingChanged(true);
 }
 
+void WineSession::waitForServerEnd(const std::string& server)
+{
+    m_serverWait = std::make_unique<QProcess>();
+    quietOutput(*m_serverWait);
+    m_serverWait->setProcessEnvironment(environment());
+    m_serverWait->setProgram(fileNameText(server));
+    m_serverWait->setArguments({QStringLiteral("-w")});
+    // Whether it waited or could not start, the keeper comes next.
+    connect(m_serverWait.get(), &QProcess::finished, this, &WineSession::prepared);
+    connect(m_serverWait.get(), &QProcess::errorOccurred, this,
+            [this](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    prepared();
+            });
+    m_serverWait->start();
+}
+
+void WineSession::prepared()
+{
+    m_preparing = false;
+    startKeeper();
+    Q_EMIT preparingChanged(false);
+}
+
 QString WineSession::problem() const
 {
     if (!m_setup.useWine)
         return {};
     if (!m_setup.problem.empty())
         return fileNameText(m_setup.problem);
-    if (!QFileInfo(fileNameText(m_batchRunner)).isFile())
-        return QStringLiteral("Kolv.exe is a Windows program, and KolvFE was built without its "
-                              "Wine batch runner (%1). Install the Debian package "
-                              "g++-mingw-w64-x86-64 and build KolvFE again.")
-            .arg(fileNameText(m_batchRunner));
+    if (m_batchRunner.empty()) {
+        QStringList places;
+        for (const std::string& candidate : m_batchRunners)
+            places << QStringLiteral("    ") + fileNameText(candidate);
+        return QStringLiteral("Kolv.exe is a Windows program, and KolvFE's Wine batch runner is "
+                              "missing. It was looked for at:\n")
+               + places.join(QLatin1Char('\n'))
+               + QStringLiteral("\n\nInstall the kolvfe package again; a KolvFE built from its "
+                                "source needs the Debian package g++-mingw-w64-x86-64.");
+    }
     return {};
 }
 
@@ -119,6 +197,21 @@ QProcessEnvironment WineSession::environment() const
     environment.insert(QStringLiteral("WINEPREFIX"), fileNameText(m_setup.prefix));
     environment.insert(QStringLiteral("WINEDEBUG"), fileNameText(m_setup.debug));
     return environment;
+}
+
+QProcessEnvironment WineSession::bootEnvironment(bool withoutDisplay) const
+{
+    QProcessEnvironment boot = environment();
+    if (withoutDisplay) {
+        boot.remove(QStringLiteral("DISPLAY"));
+        boot.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    // Without the .NET and HTML engines Wine asks no question about installing them; the
+    // emulator needs neither. The player's own overrides come after ours and win.
+    const QString own = boot.value(QStringLiteral("WINEDLLOVERRIDES"));
+    boot.insert(QStringLiteral("WINEDLLOVERRIDES"),
+                QLatin1String(kNoEngines) + (own.isEmpty() ? QString() : QLatin1Char(';') + own));
+    return boot;
 }
 
 void WineSession::setReady()

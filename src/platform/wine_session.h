@@ -4,6 +4,7 @@
 // server stays up and every launch reaches the emulator in a fraction of a second. Launches
 // write KolvFE.bat in its Windows form and start it through the batch runner.
 
+#include "common/run_log.h"
 #include "config/emulator_path.h"
 #include "platform/emulator_process.h"
 #include "wine/drive_map.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QProcess;
 
@@ -23,16 +25,21 @@ namespace kolv {
 class WineSession final : public QObject {
     Q_OBJECT
 public:
-    // batchRunner: kolvfe-batchrun.exe, next to kolvfe.
-    WineSession(wine::WineSettings settings, std::string batchRunner);
+    // batchRunners: where kolvfe-batchrun.exe may lie, the first found is used. What the
+    // session finds out about Wine goes into the log.
+    WineSession(wine::WineSettings settings, std::vector<std::string> batchRunners, RunLog log);
     ~WineSession() override;
 
     WineSession(const WineSession&) = delete;
     WineSession& operator=(const WineSession&) = delete;
 
-    // Looks at the emulator once; when it runs under Wine and Wine can run it, starts getting
-    // the prefix ready and the server running. Returns at once.
+    // Looks at the emulator at start-up and check()s. Returns at once.
     void begin(const std::string& exePath);
+    // Works out again whether Wine can run the emulator (Wine found, the 32-bit loader for a
+    // 32-bit program, the batch runner present), so that Wine installed while KolvFE runs is
+    // found at the next Play; the log gets the answer whenever it changes. Once Wine can run
+    // it, starts getting the prefix ready and the server running, once. Returns at once.
+    void check();
 
     bool usesWine() const { return m_setup.useWine; }
     // Why Wine cannot run the emulator, for the player; empty when it can (or is not needed).
@@ -63,20 +70,31 @@ Q_SIGNALS:
     void becameReady();
 
 private:
+    void logAnswer(const QString& why);
+    void prepare();
+    void waitForServerEnd(const std::string& server);
+    void prepared();
     void startKeeper();
     void setReady();
     bool askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage);
     bool startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives);
     bool startThroughWine(const QStringList& arguments, const std::string& folder);
     QProcessEnvironment environment() const;
+    QProcessEnvironment bootEnvironment(bool withoutDisplay) const;
 
     wine::WineSettings m_settings;
-    std::string m_batchRunner;
+    std::vector<std::string> m_batchRunners;
+    RunLog m_log;
     std::string m_prefix;
+    std::string m_exePath;
     wine::WineSetup m_setup;
+    std::string m_batchRunner;  // the one found at the last check; empty: none
+    QString m_logged;           // the answer the log holds
+    bool m_prepared = false;    // the prefix and the server have been asked for
     bool m_preparing = false;
     bool m_ready = false;
     std::unique_ptr<QProcess> m_boot;
+    std::unique_ptr<QProcess> m_serverWait;
     std::unique_ptr<QProcess> m_keeper;
 };
 

@@ -1,8 +1,10 @@
 #include "wine/code_page.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
+#include <string>
 #include <utility>
+
+#include <iconv.h>
 
 namespace kolv::wine {
 namespace {
@@ -32,88 +34,52 @@ bool namesLanguage(std::string_view locale, std::string_view prefix)
     return rest.empty() || rest.front() == '_' || rest.front() == '.' || rest.front() == '@';
 }
 
-// Characters 0x80 to 0xFF of a code page; 0 marks a byte the code page leaves unassigned.
-using HighHalf = std::array<char16_t, 128>;
-
-constexpr HighHalf latinHighHalf()
-{
-    HighHalf table{};
-    constexpr std::array<char16_t, 32> controls = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-    for (std::size_t i = 0; i < 32; ++i)
-        table[i] = controls[i];
-    for (std::size_t i = 32; i < 128; ++i)
-        table[i] = static_cast<char16_t>(0x80 + i);
-    return table;
-}
-
-constexpr HighHalf cyrillicHighHalf()
-{
-    HighHalf table{};
-    constexpr std::array<char16_t, 64> low = {
-        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
-        0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0,      0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
-        0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
-        0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
-        0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-    for (std::size_t i = 0; i < 64; ++i)
-        table[i] = low[i];
-    for (std::size_t i = 64; i < 128; ++i)
-        table[i] = static_cast<char16_t>(0x0410 + (i - 64));
-    return table;
-}
-
-constexpr HighHalf kLatin = latinHighHalf();
-constexpr HighHalf kCyrillic = cyrillicHighHalf();
-
-const HighHalf* highHalfOf(int codePage)
-{
-    switch (codePage) {
-    case 1252:
-        return &kLatin;
-    case 1251:
-        return &kCyrillic;
-    default:
-        return nullptr;
+// An iconv conversion descriptor, closed when it goes.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(m_cd);
     }
-}
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
-// The next code point of utf8 from at, moving at past it; nothing for a malformed sequence.
-std::optional<char32_t> nextCodePoint(std::string_view utf8, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(utf8[at++]);
-    if (lead < 0x80)
-        return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || at + static_cast<std::size_t>(extra) > utf8.size())
-        return std::nullopt;
-    char32_t value = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        const auto next = static_cast<unsigned char>(utf8[at++]);
-        if ((next & 0xC0) != 0x80)
+    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // All of in converted, or nothing when the input is malformed or holds a character the
+    // target cannot hold (no transliteration is asked for, so iconv refuses it).
+    std::optional<std::string> convert(std::string_view in)
+    {
+        std::string out(in.size() * kMaxBytesPerCharacter + kFlushRoom, '\0');
+        // iconv's interface takes non-const input; it never writes through it.
+        char* inAt = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        char* outAt = out.data();
+        std::size_t outLeft = out.size();
+        if (iconv(m_cd, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1))
             return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
+        // A stateful target (1258 keeps a base letter for a combining mark) writes its last
+        // character only when flushed.
+        if (iconv(m_cd, nullptr, nullptr, &outAt, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        out.resize(out.size() - outLeft);
+        return out;
     }
-    const bool overlong = (value < 0x800 && lead >= 0xE0) || (value < 0x10000 && lead >= 0xF0);
-    if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    return value;
-}
 
-std::optional<char> byteFor(char32_t codePoint, const HighHalf* high)
+private:
+    // No character takes more bytes in these code pages than in UTF-8 (not even a letter that
+    // 1258 splits into a base letter and a combining mark); the margin costs nothing.
+    static constexpr std::size_t kMaxBytesPerCharacter = 2;
+    static constexpr std::size_t kFlushRoom = 8;
+    iconv_t m_cd;
+};
+
+bool isAscii(std::string_view text)
 {
-    if (codePoint < 0x80)
-        return static_cast<char>(codePoint);
-    if (!high)
-        return std::nullopt;
-    for (std::size_t i = 0; i < high->size(); ++i) {
-        if ((*high)[i] != 0 && (*high)[i] == codePoint)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -138,19 +104,13 @@ std::string localeFromEnvironment(const EnvironmentReader& getEnv)
 
 std::optional<std::string> encodeInCodePage(std::string_view utf8, int codePage)
 {
-    const HighHalf* high = highHalfOf(codePage);
-    std::string encoded;
-    encoded.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto codePoint = nextCodePoint(utf8, at);
-        if (!codePoint)
-            return std::nullopt;
-        const auto byte = byteFor(*codePoint, high);
-        if (!byte)
-            return std::nullopt;
-        encoded += *byte;
-    }
-    return encoded;
+    // ASCII is the same in UTF-8 and in every ANSI code page.
+    if (isAscii(utf8))
+        return std::string(utf8);
+    Converter converter(("CP" + std::to_string(codePage)).c_str(), "UTF-8");
+    if (!converter.valid())
+        return std::nullopt;
+    return converter.convert(utf8);
 }
 
 }  // namespace kolv::wine

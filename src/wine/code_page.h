@@ -19,8 +19,9 @@ using EnvironmentReader = std::function<std::optional<std::string>(const char* n
 std::string localeFromEnvironment(const EnvironmentReader& getEnv);
 
 // UTF-8 text in the code page, or nothing when it is not valid UTF-8 or holds a character the
-// code page cannot hold. Code pages 1252 and 1251 are known in full; any other code page is
-// trusted with ASCII only.
+// code page cannot hold. The C library's iconv converts, so every ANSI code page Wine uses
+// (874, 932, 936, 949, 950, 1250 to 1258) is known in full; a code page iconv does not know
+// holds ASCII only.
 std::optional<std::string> encodeInCodePage(std::string_view utf8, int codePage);
 
 }  // namespace kolv::wine

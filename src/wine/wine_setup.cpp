@@ -125,4 +125,17 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     return setup;
 }
 
+std::optional<std::string> wineServerFor(const std::string& loader, const EnvironmentReader& getEnv,
+                                         const IsExecutable& isExecutable)
+{
+    if (auto named = getEnv("WINESERVER"))
+        return isExecutable(*named) ? named : std::nullopt;
+    const std::string folder = loader.substr(0, loader.rfind('/') + 1);
+    for (const char* name : {"wineserver", "wineserver64"}) {
+        if (std::string server = folder + name; isExecutable(server))
+            return server;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kolv::wine

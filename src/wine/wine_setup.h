@@ -8,6 +8,7 @@
 #include "wine/pe_format.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kolv::wine {
@@ -40,5 +41,10 @@ using IsExecutable = std::function<bool(const std::string& path)>;
 
 WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
                        const EnvironmentReader& getEnv, const IsExecutable& isExecutable);
+
+// Wine's server program for a loader: WINESERVER, else the wineserver (or wineserver64) beside
+// the loader; nothing when none can be run.
+std::optional<std::string> wineServerFor(const std::string& loader, const EnvironmentReader& getEnv,
+                                         const IsExecutable& isExecutable);
 
 }  // namespace kolv::wine

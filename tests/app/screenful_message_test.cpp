@@ -1,8 +1,10 @@
 #include "app/screenful_message.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,33 @@ TEST(ShowScreenfulInformation, AFloodFitsTheScreenAndKeepsEverything)
     EXPECT_LT(height, 1000);
     EXPECT_TRUE(okShown);
     EXPECT_EQ(details, QString(flood).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// What to install, with its commands, can be selected with the mouse or the keyboard and
+// copied from the box.
+TEST(ShowScreenfulInformation, TheTextCanBeSelected)
+{
+    const QString text = QStringLiteral("Install Wine with:\n    sudo apt install wine wine64");
+    QString selected;
+    bool byKeyboard = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_TRUE(label);
+        // A drag across the whole text, as a user selects it.
+        const QRect area = label->contentsRect();
+        QTest::mousePress(label, Qt::LeftButton, {}, area.topLeft() + QPoint(1, 1));
+        QTest::mouseMove(label, area.bottomRight() - QPoint(1, 1));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, area.bottomRight() - QPoint(1, 1));
+        // A selection's line breaks read as paragraph separators until copied.
+        selected = label->selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        byKeyboard = label->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard);
+        box->accept();
+    });
+    showScreenfulInformation(nullptr, text, QStringLiteral("KoLv Front End"));
+    EXPECT_EQ(selected, text);
+    EXPECT_TRUE(byKeyboard);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ std::string keyName(const ControllerSettings& settings, int player, int control)
 
 const std::vector<std::string> kHeader = {
     ";Created with Quen's Kolv Front End 2026-12-12 22:08:50",
-    ";Home Page: https://kolvfe.example.org/",
+    ";Home Page: https://github.com/kolvfe/kolvfe",
     "; ",
 };
 

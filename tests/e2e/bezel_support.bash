@@ -25,6 +25,9 @@ done
 
 WORK=$(mktemp -d)
 STARTED=()  # ids of the processes started here, in order
+# A session bus that does not exist: the toolkit neither finds the machine's bus nor starts one
+# of its own, whatever bus packages the machine has.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-session-bus"
 
 # Built with the leak checker, the programs would fail on one block that the system's D-Bus
 # library keeps until exit.

@@ -8,6 +8,9 @@ E2E_PIDS=()
 # A sanitizer build's stand-in is too long to pass for any version but 0.9.
 E2E_VERSION="${KOLVFE_E2E_VERSION:-1.02}"
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kolvfe-e2e.XXXXXX")
+# A session bus that does not exist: the toolkit neither finds the machine's bus nor starts one
+# of its own (which would write into $HOME), whatever bus packages the machine has.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_DIR/no-session-bus"
 
 e2e_cleanup() {
   local pid

@@ -32,8 +32,16 @@ read -ra command <<<"$(entry Exec)"
 # version, and every screenshot is one of docs/screenshots at the size it states.
 metainfo="$prefix/share/metainfo/$APP_ID.metainfo.xml"
 report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $report"
-! grep -qE '^[EWIP]:' <<<"$report" || fail "appstreamcli: $report"
+# The desktop ID spells the program's name as it is written (as GNOME's own IDs do); the
+# pedantic note on its capitals is the one note allowed.
+! grep -E '^[EWIP]:' <<<"$report" | grep -qv "^P: $APP_ID:[0-9]*: cid-contains-uppercase-letter" \
+  || fail "appstreamcli: $report"
 report=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $report"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "no project licence"
+grep -qF '<url type="homepage">https://github.com/kolvfe/kolvfe</url>' "$metainfo" || fail "home page"
+# The changelog's newest entry is this version too.
+changelog_version=$(zcat "$prefix/share/doc/kolvfe/changelog.gz" | sed -n '1s/^kolvfe (\([^)]*\)).*/\1/p')
+[[ "$changelog_version" == "$VERSION" ]] || fail "the changelog's newest entry is $changelog_version"
 release=$(grep -oE '<release version="[^"]+"' "$metainfo" | head -n1 | cut -d'"' -f2)
 [[ "$release" == "$VERSION" ]] || fail "the newest release is $release, the program is $VERSION"
 shots=$(grep -oE '<image type="source" width="[0-9]+" height="[0-9]+">[^<]+' "$metainfo")

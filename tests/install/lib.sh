@@ -5,8 +5,11 @@ set -euo pipefail
 
 INSTALL_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kolvfe-install.XXXXXX")
 trap 'rm -rf "$INSTALL_DIR"' EXIT
+# A session bus that does not exist: the program neither finds the machine's bus nor starts one
+# of its own, whatever bus packages the machine has.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$INSTALL_DIR/no-session-bus"
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-APP_ID=org.example.kolvfe
+APP_ID=io.github.kolvfe.KolvFE
 
 fail() {
   echo "FAIL: $*" >&2

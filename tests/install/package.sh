@@ -16,8 +16,8 @@ deb="$PACKAGE_DIR/kolvfe_${VERSION}_amd64.deb"
 
 dpkg-deb -I "$deb" >"$INSTALL_DIR/info"
 field() { sed -n "s/^ $1: //p" "$INSTALL_DIR/info"; }
-for expected in "Package=kolvfe" "Version=$VERSION" "Architecture=amd64" "Section=games" \
-                "Recommends=wine, wine64"; do
+for expected in "Package=kolvfe" "Version=$VERSION" "Architecture=amd64" "Section=otherosfs" \
+                "Recommends=wine, wine64" "Homepage=https://github.com/kolvfe/kolvfe"; do
   [[ "$(field "${expected%%=*}")" == "${expected#*=}" ]] \
     || fail "${expected%%=*} is '$(field "${expected%%=*}")', not '${expected#*=}'"
 done
@@ -39,6 +39,21 @@ diff -u <(expected_files) \
   || fail "the package holds other files"
 ! awk '{ print $2 }' "$INSTALL_DIR/contents" | grep -qv '^root/root$' || fail "a file not owned by root"
 grep -qE '^-rwxr-xr-x .* \./usr/bin/kolvfe$' "$INSTALL_DIR/contents" || fail "usr/bin/kolvfe mode"
+# The batch runner is a Windows program that Wine reads: a plain file, no execute bit.
+grep -qE '^-rw-r--r-- .* \./usr/lib/kolvfe/kolvfe-batchrun\.exe$' "$INSTALL_DIR/contents" \
+  || fail "usr/lib/kolvfe/kolvfe-batchrun.exe mode"
+# The copyright file in Debian's machine-readable form names the licence.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/kolvfe/copyright >"$INSTALL_DIR/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$INSTALL_DIR/copyright" || fail "the copyright file's format line"
+grep -qx 'License: GPL-3.0-or-later' "$INSTALL_DIR/copyright" || fail "the copyright file's licence"
+
+# lintian finds no error in it (its warnings are listed in the log, not judged here).
+if command -v lintian >/dev/null; then
+  lintian --fail-on error "$deb" >"$INSTALL_DIR/lintian" 2>&1 || fail "lintian: $(cat "$INSTALL_DIR/lintian")"
+else
+  echo "lintian is not installed: the package was not checked with it"
+fi
 
 # apt resolves its dependencies on this system (a simulation: nothing is installed).
 report=$(cd "$PACKAGE_DIR" && apt-get install --simulate --no-install-recommends "./${deb##*/}" 2>&1) \

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 root="$E2E_DIR/root"
 dpkg -x "$PACKAGE_DIR/kolvfe_${VERSION}_amd64.deb" "$root"
-desktop="$root/usr/share/applications/org.example.kolvfe.desktop"
+desktop="$root/usr/share/applications/io.github.kolvfe.KolvFE.desktop"
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 

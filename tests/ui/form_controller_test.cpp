@@ -72,7 +72,7 @@ protected:
 std::string expectedHeader(const std::string& appPath)
 {
     return ";Created with Quen's Kolv Front End 2026-12-12 22:08:50\r\n"
-           ";Home Page: https://kolvfe.example.org/\r\n; \r\n[General]\r\n"
+           ";Home Page: https://github.com/kolvfe/kolvfe\r\n; \r\n[General]\r\n"
            ";file to output controller messages and errors\r\n"
            "output = \""
            + appPath

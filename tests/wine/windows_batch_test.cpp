@@ -43,6 +43,17 @@ TEST(WindowsBatch, IsTheBatchLineWithWindowsPathsInTheCodePage)
         {"\xC3\xA9", 1252, "\xE9"},
         {"euro \xE2\x82\xAC sign", 1252, "euro \x80 sign"},
         {"\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B", 1251, "\xC8\xE3\xF0\xFB"},
+        {"Gra \xC5\x82\xC3\xB3"
+         "d\xC5\xBA",
+         1250,
+         "Gra \xB3\xF3"
+         "d\x9F"},
+        {"\xCE\xA0\xCE\xB1\xCE\xB9\xCF\x87\xCE\xBD\xCE\xAF\xCE\xB4\xCE\xB9\xCE\xB1", 1253,
+         "\xD0\xE1\xE9\xF7\xED\xDF\xE4\xE9\xE1"},
+        {"Oyun \xC5\x9F", 1254, "Oyun \xFE"},
+        {"\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0", 932, "\x83\x51\x81\x5B\x83\x80"},
+        {"\xE6\xB8\xB8\xE6\x88\x8F", 936, "\xD3\xCE\xCF\xB7"},
+        {"\xEA\xB2\x8C\xEC\x9E\x84", 949, "\xB0\xD4\xC0\xD3"},
     };
     for (const auto& c : cases) {
         const Fixture fixture(c.name);
@@ -83,6 +94,10 @@ TEST(WindowsBatch, ANameWithoutAWindowsFormGivesAnErrorLineNamingIt)
         {"back\\slash", 1252,
          "the name 'back\\slash' holds a character that Windows names cannot hold"},
         {"caf\xE9", 1252, "the name 'caf\xE9' cannot be written in the emulator's code page 1252"},
+        {"\xE0\xB8\x81", 932,
+         "the name '\xE0\xB8\x81' cannot be written in the emulator's code page 932"},
+        {"\xD0\x98", 1257,
+         "the name '\xD0\x98' cannot be written in the emulator's code page 1257"},
     };
     for (const auto& c : cases) {
         const Fixture fixture(c.name);

@@ -148,6 +148,54 @@ TEST(WineSetup, ChoosesWineLoaderAndPrefix)
     }
 }
 
+TEST(WineSetup, FindsTheServerOfTheLoader)
+{
+    const struct {
+        const char* name;
+        std::string loader;
+        std::map<std::string, std::string> env;
+        std::set<std::string> executables;
+        std::optional<std::string> server;
+    } cases[] = {
+        {"Debian's, beside the loader",
+         k64,
+         {},
+         {"/usr/lib/wine/wineserver"},
+         "/usr/lib/wine/wineserver"},
+        {"a 64-bit name only",
+         k64,
+         {},
+         {"/usr/lib/wine/wineserver64"},
+         "/usr/lib/wine/wineserver64"},
+        {"WINESERVER wins",
+         k64,
+         {{"WINESERVER", "/opt/s"}},
+         {"/opt/s", "/usr/lib/wine/wineserver"},
+         "/opt/s"},
+        {"WINESERVER that cannot run",
+         k64,
+         {{"WINESERVER", "/opt/s"}},
+         {"/usr/lib/wine/wineserver"},
+         std::nullopt},
+        {"none beside a loader of another folder",
+         "/opt/w/bin/wine",
+         {},
+         {"/usr/lib/wine/wineserver"},
+         std::nullopt},
+        {"a loader without a folder", "wine64", {}, {"wineserver"}, "wineserver"},
+    };
+    for (const auto& c : cases) {
+        const auto getEnv = [&c](const char* name) -> std::optional<std::string> {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? std::nullopt : std::optional(it->second);
+        };
+        const auto isExecutable = [&c](const std::string& path) {
+            return c.executables.contains(path);
+        };
+        EXPECT_EQ(wineServerFor(c.loader, getEnv, isExecutable), c.server) << c.name;
+    }
+}
+
 TEST(WineSettings, ReadFromTheirOwnSection)
 {
     MemorySettingsStore store;
