@@ -2,7 +2,8 @@
 // Test options of the stand-in, taken from the environment: KOLV_STANDIN_EXIT_AFTER_MS quits
 // after that many milliseconds (0: right after the report, without a window),
 // KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report and
-// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to.
+// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to and
+// KOLV_STANDIN_DESCRIPTORS_FILE one that it writes its inherited open descriptors to.
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,13 @@ namespace kolv::standin {
 inline constexpr std::string_view kExitAfterVariable = "KOLV_STANDIN_EXIT_AFTER_MS";
 inline constexpr std::string_view kFloodVariable = "KOLV_STANDIN_FLOOD_BYTES";
 inline constexpr std::string_view kArgumentsFileVariable = "KOLV_STANDIN_ARGUMENTS_FILE";
+inline constexpr std::string_view kDescriptorsFileVariable = "KOLV_STANDIN_DESCRIPTORS_FILE";
 
 struct StandinOptions {
     std::optional<std::uint64_t> exitAfterMs;
     std::uint64_t floodBytes = 0;
     std::optional<std::string> argumentsFile;
+    std::optional<std::string> descriptorsFile;
     std::string warnings;  // one line per variable that could not be used, for standard error
 };
 
