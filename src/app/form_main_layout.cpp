@@ -225,7 +225,7 @@ void FormMain::connectControls()
     connect(m_mnuAbout, &QAction::triggered, this, &FormMain::onAbout);
     connect(m_mnuShowLog, &QAction::triggered, this, [this] {
         if (m_services.showLog)
-            m_services.showLog();
+            m_services.showLog(this);
     });
 }
 
