@@ -1,6 +1,7 @@
 #pragma once
 // The program's own options: --help and --version. They are read before anything else runs,
 // so that they need no display and an unknown option touches nothing (no lock, no settings).
+// Qt's standard options (-platform, -style...) are let through for QApplication to take.
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct CommandLine {
 // Reads the arguments after the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// "usage: kolvfe [--help | --version]" and a line break.
+// "usage: kolvfe [--help | --version] [Qt options]" and a line break.
 std::string usageText();
 std::string helpText();
 // "kolvfe " and the version, and a line break.

@@ -13,12 +13,10 @@ namespace {
 
 std::optional<std::string> chooseFolder(QWidget* owner, const std::string& startFolder)
 {
-    const QString start = startFolder.empty() ? QDir::homePath() : fileNameText(startFolder);
-    const QString folder = QFileDialog::getExistingDirectory(owner, emulatorFolderPrompt(), start,
-                                                             QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    const std::unique_ptr<QFileDialog> chooser = makeEmulatorFolderChooser(owner, startFolder);
+    if (chooser->exec() != QDialog::Accepted || chooser->selectedFiles().isEmpty())
         return std::nullopt;
-    return fileNameBytes(folder);
+    return fileNameBytes(chooser->selectedFiles().constFirst());
 }
 
 MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath)
@@ -43,7 +41,23 @@ MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath)
 
 QString emulatorFolderPrompt()
 {
-    return QStringLiteral("Where is the Kolv emulator folder?");
+    return QStringLiteral("Choose the folder that holds Kolv.exe");
+}
+
+std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
+                                                       const std::string& startFolder)
+{
+    const QString start = startFolder.empty() ? QDir::homePath() : fileNameText(startFolder);
+    auto chooser = std::make_unique<QFileDialog>(owner, emulatorFolderPrompt(), start);
+    chooser->setObjectName(QStringLiteral("emulatorFolderChooser"));
+    chooser->setFileMode(QFileDialog::Directory);
+    // The program's own dialog: a desktop's folder chooser may hide the files, and Kolv.exe is
+    // how the user knows the right folder when it is open.
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    chooser->setOption(QFileDialog::ShowDirsOnly, false);
+    chooser->setLabelText(QFileDialog::LookIn, QStringLiteral("The folder that holds Kolv.exe:"));
+    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("&Choose"));
+    return chooser;
 }
 
 EmulatorFolderDialogs systemEmulatorFolderDialogs()

@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace kolv::app {
@@ -24,8 +26,13 @@ struct EmulatorFolderDialogs {
     std::function<MissingEmulatorAnswer(QWidget* owner, const std::string& exePath)> whenMissing;
 };
 
-// The folder chooser's title.
+// The folder chooser's title: what to choose.
 QString emulatorFolderPrompt();
+
+// The folder chooser, opened at startFolder (the user's home folder when it is empty): it
+// chooses folders and shows the files in them too.
+std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
+                                                       const std::string& startFolder);
 
 // The system's folder chooser and a message box.
 EmulatorFolderDialogs systemEmulatorFolderDialogs();

@@ -7,6 +7,7 @@
 #include "app/screenshot_view.h"
 #include "app/switch_button.h"
 #include "catalogue/fill_game_list.h"
+#include "common/files.h"
 #include "config/core_settings_file.h"
 #include "emulator/emulator_facts.h"
 #include "qt_text/qt_text.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -103,7 +105,11 @@ bool FormMain::launchPending() const
 
 void FormMain::runStartUp(const std::string& ownFolder)
 {
-    askFirstRunEmulatorFolder(ownFolder);
+    const StartFolder start = settleStartFolder(ownFolder);
+    if (start.source == StartFolder::Source::NoFolder) {
+        applyNoEmulatorFolder();
+        return;
+    }
     StartupHooks hooks;
     hooks.rewriteCoreFile = [this](const GameContext& context, std::string_view version) {
         rewriteCoreFile(context, version, m_settings, m_clock, pathFormFor(context.appPath));
@@ -112,7 +118,11 @@ void FormMain::runStartUp(const std::string& ownFolder)
         return fillGames(appPath, version);
     };
     hooks.log = m_services.log;
-    applyStartUp(startUp(m_settings, ownFolder, hooks));
+    StartupState state = startUp(m_settings, ownFolder, hooks);
+    // A folder chosen or kept without the emulator: the user has just been told so.
+    if (start.source != StartFolder::Source::Known)
+        state.missingEmulatorMessage.reset();
+    applyStartUp(state);
     m_services.log.line("emulator folder " + m_appPath + ", Kolv.exe version " + m_kolvVer);
 }
 
@@ -128,7 +138,7 @@ void FormMain::applyStartUp(const StartupState& state)
     m_appPath = state.appPath;
     m_exePath = state.exePath;
     m_kolvVer = state.kolvVer;
-    m_emulatorPresent = !state.missingEmulatorMessage;
+    m_emulatorPresent = FileExists(m_exePath);
     if (state.missingEmulatorMessage) {
         icon();  // the message box, shown before the window, takes its icon from it
         m_services.message(this, fileNameText(*state.missingEmulatorMessage), applicationTitle());
@@ -224,9 +234,40 @@ void FormMain::onPictureSettled(qint64 spentMs)
 
 void FormMain::setClientHeight(bool hasPicture)
 {
-    const int client = m_unit(windowHeightTwips(hasPicture) - kWindowChromeTwips);
+    // Without a picture the picture area is folded away, all but the notice's strip.
+    const int notice = !hasPicture && !m_lblNotice->isHidden() ? kNoticeTwips : 0;
+    const int client = m_unit(windowHeightTwips(hasPicture) + notice - kWindowChromeTwips);
     m_client->setFixedSize(m_unit(kClientWidthTwips), client);
     setFixedSize(m_unit(kClientWidthTwips), menuBar()->sizeHint().height() + client);
+}
+
+QString noEmulatorFolderNotice()
+{
+    return QStringLiteral("No emulator folder yet. Choose the folder that holds Kolv.exe with "
+                          "File > Emulator Folder...");
+}
+
+QString winePreparingNotice()
+{
+    return QStringLiteral("Preparing Wine for the first start\u2026");
+}
+
+void FormMain::setWinePreparing(bool preparing)
+{
+    m_winePreparing = preparing;
+    updateNotice();
+}
+
+void FormMain::updateNotice()
+{
+    QStringList lines;
+    if (!hasEmulatorFolder())
+        lines << noEmulatorFolderNotice();
+    if (m_winePreparing)
+        lines << winePreparingNotice();
+    m_lblNotice->setText(lines.join(QLatin1Char('\n')));
+    m_lblNotice->setHidden(lines.isEmpty());
+    setClientHeight(m_screenshot->hasPicture());
 }
 
 // ---- Commands -----------------------------------------------------------------------------
@@ -340,6 +381,11 @@ void FormMain::closeEvent(QCloseEvent* event)
     // The window takes no input during the wait after a launch, its close box included.
     if (launchPending()) {
         event->ignore();
+        return;
+    }
+    // Without an emulator folder nothing was chosen that a next start could use.
+    if (!hasEmulatorFolder()) {
+        event->accept();
         return;
     }
     ClosingState state;

@@ -46,7 +46,10 @@ public:
     ~FormMain() override;
 
     // What the other windows read.
+    // Empty while there is no emulator folder (a first run whose chooser was cancelled).
     const std::string& appPath() const { return m_appPath; }
+    // Kolv.exe as found in the emulator folder (its own letter case); empty without a folder.
+    const std::string& exePath() const { return m_exePath; }
     const std::string& kolvVer() const { return m_kolvVer; }
     std::string gameLine() const;
     bool gameSettingOn() const;
@@ -58,6 +61,9 @@ public:
     // True once "Emulator Folder..." stored a new folder and closed the window: the program
     // starts again, as the folder is fixed for the life of a process.
     bool restartRequested() const { return m_restartRequested; }
+
+    // While Wine makes its prefix, a line over the picture area says so.
+    void setWinePreparing(bool preparing);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,7 +88,9 @@ private:
 
     // The emulator folder when nothing tells it, and "Emulator Folder..."
     // (form_main_emulator_folder.cpp).
-    void askFirstRunEmulatorFolder(const std::string& ownFolder);
+    StartFolder settleStartFolder(const std::string& ownFolder);
+    void applyNoEmulatorFolder();
+    bool hasEmulatorFolder() const;
     void onEmulatorFolder();
     EmulatorFolderQuestion emulatorFolderQuestion(const std::string& startFolder);
 
@@ -91,6 +99,10 @@ private:
     void onSlideshowTick();
     void onPictureSettled(qint64 spentMs);
     void setClientHeight(bool hasPicture);
+    // The notice over the picture area: how to choose an emulator folder, Wine's preparation.
+    void updateNotice();
+    // The notice's strip at the top of the picture area: two lines of text.
+    static constexpr int kNoticeTwips = 600;
     void startSlideshowTimer();
 
     // Commands.
@@ -128,6 +140,7 @@ private:
     Slideshow m_slideshow;
     bool m_centred = false;
     bool m_restartRequested = false;
+    bool m_winePreparing = false;
 
     // The wait after a launch.
     QTimer* m_launchWait = nullptr;
@@ -151,6 +164,7 @@ private:
     SwitchButton* m_chkGameSetting = nullptr;
     SwitchButton* m_chkClose = nullptr;
     ScreenshotView* m_screenshot = nullptr;
+    QLabel* m_lblNotice = nullptr;
     QTimer* m_tmrImages = nullptr;
     SlidePacing m_slidePacing;
     bool m_slideDecoding = false;  // the picture being decoded is the turn's next one
@@ -177,5 +191,8 @@ private:
 QString formMainCaption();
 // The title of every other message.
 QString applicationTitle();
+// The notices over the picture area.
+QString noEmulatorFolderNotice();
+QString winePreparingNotice();
 
 }  // namespace kolv::app

@@ -1,6 +1,13 @@
 // The emulator folder when the front end cannot know it, and "Emulator Folder...".
+#include "app/clickable_label.h"
 #include "app/form_main.h"
+#include "app/game_combo.h"
+#include "emulator/emulator_facts.h"
+#include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
+
+#include <QAction>
+#include <QPushButton>
 
 namespace kolv::app {
 
@@ -14,14 +21,40 @@ EmulatorFolderQuestion FormMain::emulatorFolderQuestion(const std::string& start
             }};
 }
 
-void FormMain::askFirstRunEmulatorFolder(const std::string& ownFolder)
+StartFolder FormMain::settleStartFolder(const std::string& ownFolder)
 {
-    // A program placed in the emulator folder, or one told the folder before, asks nothing.
-    // Cancel leaves the store as it was: the start-up then reports the missing emulator.
-    if (!emulatorFolderUnknown(m_settings, ownFolder))
-        return;
-    if (const auto folder = askEmulatorFolder(emulatorFolderQuestion({})))
-        writeSetting(m_settings, keys::AppPath, *folder);
+    // A program placed in the emulator folder, or one told a folder that still holds the
+    // emulator, asks nothing. Only a folder the user chose is stored.
+    StartFolder start = kolv::askStartFolder(m_settings, ownFolder, emulatorFolderQuestion({}));
+    if (start.source == StartFolder::Source::Chosen)
+        writeSetting(m_settings, keys::AppPath, start.chosen);
+    return start;
+}
+
+void FormMain::applyNoEmulatorFolder()
+{
+    // Nothing names a folder, so nothing may be written: the list, Play, the renderers and every
+    // command that writes the emulator's files wait for File > Emulator Folder...
+    m_appPath.clear();
+    m_exePath.clear();
+    m_kolvVer = std::string(versions::V09);
+    m_emulatorPresent = false;
+    m_lblCredits[0]->setText(eightBitText(emulatorCreditLine(m_kolvVer)));
+    m_cmbGames->setEnabled(false);
+    m_play->setEnabled(false);
+    for (QPushButton* option : m_rendererOptions)
+        option->setEnabled(false);
+    m_btnViewOutput->setEnabled(false);
+    for (QAction* command :
+         {m_mnuOptionsVideo, m_mnuController, m_mnuOptionsSetup, m_mnuOptionBezel, m_mnuFileOutput})
+        command->setEnabled(false);
+    m_services.log.line("no emulator folder: the folder chooser was cancelled");
+    updateNotice();
+}
+
+bool FormMain::hasEmulatorFolder() const
+{
+    return !m_appPath.empty();
 }
 
 void FormMain::onEmulatorFolder()

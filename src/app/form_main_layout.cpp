@@ -159,6 +159,16 @@ void FormMain::buildControls()
         placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240}, m_unit);
     m_screenshot->setToolTip(QStringLiteral("Click to start"));
 
+    // Over the top of the picture area; shown only while it has something to say.
+    m_lblNotice =
+        placed(new QLabel(m_client), "lblNotice", {0, 1485, kClientWidth, kNoticeTwips}, m_unit);
+    m_lblNotice->setWordWrap(true);
+    m_lblNotice->setAlignment(Qt::AlignCenter);
+    m_lblNotice->setTextFormat(Qt::PlainText);
+    setColours(m_lblNotice, QPalette::WindowText,
+               m_lblNotice->palette().color(QPalette::WindowText), Qt::white);
+    m_lblNotice->hide();
+
     m_tmrImages = new QTimer(this);
     m_tmrImages->setObjectName(QStringLiteral("tmrImages"));
     m_tmrImages->setInterval(keys::ShotInterval.defaultValue());
@@ -225,7 +235,7 @@ void FormMain::connectControls()
     connect(m_mnuAbout, &QAction::triggered, this, &FormMain::onAbout);
     connect(m_mnuShowLog, &QAction::triggered, this, [this] {
         if (m_services.showLog)
-            m_services.showLog();
+            m_services.showLog(this);
     });
 }
 

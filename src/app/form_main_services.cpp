@@ -2,6 +2,7 @@
 
 #include "app/form_main.h"
 #include "app/input_blocker.h"
+#include "app/log_window.h"
 #include "app/screenful_message.h"
 #include "common/files.h"
 #include "platform/desktop_services.h"
@@ -114,7 +115,9 @@ FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession>
         if (!outcome.started)
             log.line("launch failed: " + outcome.error.toStdString());
     };
-    services.showLog = [log] { kolv::openFile(log.path()); };
+    services.showLog = [log](QWidget* owner) {
+        showLog(owner, log.path(), [](const std::string& path) { return kolv::openFile(path); });
+    };
     if (!wine)
         return services;
     services.openFile = [wine](const std::string& path) {

@@ -70,7 +70,7 @@ struct FormMainServices {
     // The first run's question for the emulator folder and "Emulator Folder...".
     EmulatorFolderDialogs emulatorFolder;
     // Opens the program's log (Help > "Show Log"); the command is hidden without it.
-    std::function<void()> showLog;
+    std::function<void(QWidget* owner)> showLog;
 
     // The Linux folder of a Windows path in the emulator's files (kolv.cfg's roms folder);
     // empty when the emulator's drives are unknown.

@@ -2,7 +2,6 @@
 #include "app/command_line.h"
 #include "app/font_warm_up.h"
 #include "app/form_main.h"
-#include "app/wine_note.h"
 #include "emulator/emulator_facts.h"
 #include "platform/helper_programs.h"
 #include "platform/program_restart.h"
@@ -20,6 +19,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,7 +47,7 @@ struct Outcome {
     bool restart = false;
 };
 
-Outcome runFrontEnd(int argc, char** argv)
+Outcome runFrontEnd(int argc, char** argv, const std::string& ownPath)
 {
     kolv::SingleInstance instance;
     if (!instance.acquire())
@@ -63,8 +64,7 @@ Outcome runFrontEnd(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVFE_APP_ID));
     const kolv::RunLog log(kolv::runLogPath());
     log.startRun();
-    log.line("KolvFE " + kolv::programVersion() + " started from "
-             + kolv::fileNameBytes(QCoreApplication::applicationFilePath()));
+    log.line("KolvFE " + kolv::programVersion() + " started from " + ownPath);
     for (const std::string& lock : instance.passedOver())
         log.line("lock " + lock + " is not a regular file that can be locked: passed over");
     const kolv::UserSettings settings = kolv::openUserSettings();
@@ -78,13 +78,14 @@ Outcome runFrontEnd(int argc, char** argv)
         kolv::wine::readWineSettings(*settings.store), kolv::batchRunnerCandidates(ownFolder), log);
     kolv::app::FormMain window(*settings.store, ownFolder, clock,
                                kolv::app::desktopServices(log, wine));
-    kolv::app::WineNote note(&window);
-    QObject::connect(wine.get(), &kolv::WineSession::preparingChanged, &note,
-                     &kolv::app::WineNote::setPreparing);
+    QObject::connect(wine.get(), &kolv::WineSession::preparingChanged, &window,
+                     &kolv::app::FormMain::setWinePreparing);
     window.show();
-    // Wine gets ready once the window is up, never delaying it.
+    // Wine gets ready once the window is up, never delaying it; without an emulator folder
+    // there is nothing for it to run.
     QTimer::singleShot(0, wine.get(), [&wine, &window] {
-        wine->begin(window.appPath() + std::string(kolv::files::Emulator));
+        if (!window.exePath().empty())
+            wine->begin(window.exePath());
     });
     const int exitCode = application.exec();
     return {exitCode, window.restartRequested()};
@@ -98,9 +99,13 @@ int main(int argc, char** argv)
     if (line.action != kolv::CommandLineAction::Run)
         return answer(line);
 
-    const Outcome outcome = runFrontEnd(argc, argv);
-    // The lock is free again here, so the new process is not taken for a second start.
-    if (outcome.restart && !kolv::startProgramAgain(argv[0]))
+    // Taken before Qt removes its own options from argv: a new start gets them all again.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const std::string ownPath = kolv::ownProgramPath();
+    const Outcome outcome = runFrontEnd(argc, argv, ownPath);
+    // The lock is free again here, so the new process is not taken for a second start. The
+    // program is started by its path: an upgrade put the new one there.
+    if (outcome.restart && !kolv::startProgramAgain(ownPath, arguments))
         std::fprintf(stderr, "kolvfe: could not start again\n");
     return outcome.exitCode;
 }

@@ -75,6 +75,15 @@ long RegularFile::read(char* buffer, std::size_t size)
     }
 }
 
+long RegularFile::readAt(std::uint64_t offset, char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, buffer, size, static_cast<off_t>(offset));
+        if (got >= 0 || errno != EINTR)
+            return static_cast<long>(got);
+    }
+}
+
 ReadRefusal refusalOf(const std::string& path, std::uintmax_t limit)
 {
     return RegularFile(path, limit).refusal();

@@ -10,9 +10,11 @@
 namespace kolv {
 
 // Bounds for what the program reads. Real configuration files and game lists are a few KB;
-// the emulator's plug-ins are well under a megabyte.
+// the emulator's plug-ins are well under a megabyte. Of a program (Kolv.exe, the trainer) only
+// its header is read; the bound only keeps a file that is no program from being taken for one.
 inline constexpr std::uintmax_t kConfigFileLimit = 4 * 1024 * 1024;
 inline constexpr std::uintmax_t kPluginFileLimit = 64 * 1024 * 1024;
+inline constexpr std::uintmax_t kProgramFileLimit = 1024 * 1024 * 1024;
 
 // Why a file was not read; None when it was.
 enum class ReadRefusal { None, Absent, NotRegular, TooLarge, Unreadable };
@@ -37,6 +39,8 @@ public:
 
     // Reads up to buffer.size() bytes; 0 at the end, -1 on an error.
     long read(char* buffer, std::size_t size);
+    // The same at offset, leaving the file position as it was.
+    long readAt(std::uint64_t offset, char* buffer, std::size_t size);
 
 private:
     int m_fd = -1;

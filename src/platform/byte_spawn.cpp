@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,15 +63,34 @@ int openOutput(const char* path, int reportFd)
     return ::open("/dev/null", O_WRONLY);
 }
 
-[[noreturn]] void becomeProgram(const SpawnRequest& request, char* const* argv, int reportFd)
+// Puts fd in place of target and lets go of fd itself, so the program does not inherit it twice.
+void moveDescriptor(int fd, int target)
+{
+    if (fd < 0 || fd == target)
+        return;
+    ::dup2(fd, target);
+    ::close(fd);
+}
+
+// Every descriptor above standard error closes when the program starts: the front end's own
+// (the X connection, the run's files, whatever a library opened without close-on-exec) are no
+// business of the emulator's. The report pipe is already close-on-exec and stays usable until
+// then. descriptorLimit is taken before the fork, for kernels without close_range.
+void closeOnExecAboveStandardError(int descriptorLimit)
+{
+    if (::close_range(3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    for (int fd = 3; fd < descriptorLimit; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+[[noreturn]] void becomeProgram(const SpawnRequest& request, char* const* argv, int reportFd,
+                                int descriptorLimit)
 {
     ::setsid();  // its own session: a terminal's hang-up or Ctrl+C does not reach it
-    const int output = openOutput(request.outputPath.c_str(), reportFd);
-    const int input = ::open("/dev/null", O_RDONLY);
-    if (input >= 0)
-        ::dup2(input, STDIN_FILENO);
-    if (output >= 0)
-        ::dup2(output, STDOUT_FILENO);
+    moveDescriptor(::open("/dev/null", O_RDONLY), STDIN_FILENO);
+    moveDescriptor(openOutput(request.outputPath.c_str(), reportFd), STDOUT_FILENO);
+    closeOnExecAboveStandardError(descriptorLimit);
     if (!request.workingFolder.empty() && ::chdir(request.workingFolder.c_str()) != 0) {
         report(reportFd, Step::Folder, errno);
         ::_exit(127);
@@ -94,6 +114,15 @@ std::string describe(const Report& line)
     return reason;
 }
 
+int descriptorLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur > 1024 * 1024)
+        return 1024 * 1024;
+    return static_cast<int>(limit.rlim_cur);
+}
+
 }  // namespace
 
 SpawnOutcome spawnDetached(const SpawnRequest& request)
@@ -105,6 +134,7 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
     for (const auto& argument : request.arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    const int openLimit = descriptorLimit();
 
     Pipe reports;
     if (!reports.ok()) {
@@ -120,7 +150,7 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
         // The child only starts the grandchild and ends, so the program is nobody's child.
         const pid_t grandchild = ::fork();
         if (grandchild == 0)
-            becomeProgram(request, argv.data(), reports.writeEnd());
+            becomeProgram(request, argv.data(), reports.writeEnd(), openLimit);
         if (grandchild < 0)
             report(reports.writeEnd(), Step::Exec, errno);
         ::_exit(0);

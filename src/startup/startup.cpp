@@ -4,6 +4,7 @@
 #include "common/regular_file.h"
 #include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
+#include "emulator/emulator_program.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
 
@@ -18,7 +19,7 @@ constexpr std::array<RendererOption, 3> kRendererOptions = {
 void detectEmulator(StartupState& state, SettingsStore& settings, const std::string& ownFolder)
 {
     state.appPath = resolveAppPath(settings, ownFolder);
-    state.exePath = state.appPath + std::string(files::Emulator);
+    state.exePath = emulatorProgramIn(state.appPath);
     state.kolvVer = detectVersion(state.exePath);
     if (!FileExists(state.exePath)) {
         state.missingEmulatorMessage = state.exePath + " does not exist.";

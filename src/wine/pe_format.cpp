@@ -1,6 +1,6 @@
 #include "wine/pe_format.h"
 
-#include <fstream>
+#include "common/regular_file.h"
 
 namespace kolv::wine {
 namespace {
@@ -48,16 +48,14 @@ PeMachine peMachineOfBytes(std::string_view bytes)
 
 PeMachine peMachineOfFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // A FIFO, device or folder in the program's place is no program, and is never waited on.
+    RegularFile file(path, kProgramFileLimit);
+    if (!file.isOpen())
         return PeMachine::NotPe;
     return peMachine([&file](std::uint64_t offset, std::size_t count) {
         std::string bytes(count, '\0');
-        file.clear();
-        if (!file.seekg(static_cast<std::streamoff>(offset)))
-            return std::string();
-        file.read(bytes.data(), static_cast<std::streamsize>(count));
-        bytes.resize(static_cast<std::size_t>(file.gcount()));
+        const long got = file.readAt(offset, bytes.data(), count);
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
         return bytes;
     });
 }

@@ -28,8 +28,20 @@ TEST(CommandLine, ReadsTheOptions)
         {{"/home/me/emu"}, A::Misuse, "unexpected argument '/home/me/emu'"},
         {{"-"}, A::Misuse, "unexpected argument '-'"},
         {{""}, A::Misuse, "unexpected argument ''"},
-        // Toolkit options are not the program's: the toolkit gets no arguments.
-        {{"-platform", "offscreen"}, A::Misuse, "unknown option '-platform'"},
+        // Qt's own options are let through, with their values, for QApplication to take.
+        {{"-platform", "xcb"}, A::Run, ""},
+        {{"-style", "Fusion"}, A::Run, ""},
+        {{"-style=Fusion", "-reverse"}, A::Run, ""},
+        {{"--style", "Fusion", "--reverse"}, A::Run, ""},
+        {{"-stylesheet", "/home/me/a.qss", "-display", ":1"}, A::Run, ""},
+        {{"-qwindowtitle", "--help"}, A::Run, ""},  // a value, even one that looks like ours
+        {{"-platform", "xcb", "--help"}, A::Help, ""},
+        {{"-platform", "xcb", "--bogus"}, A::Misuse, "unknown option '--bogus'"},
+        {{"-style"}, A::Misuse, "option '-style' needs a value"},
+        {{"-qmljsdebugger=port:1234"}, A::Run, ""},
+        {{"-qmljsdebugger", "1234"}, A::Misuse, "unknown option '-qmljsdebugger'"},
+        {{"-platform=xcb"}, A::Misuse, "unknown option '-platform=xcb'"},
+        {{"-styles", "x"}, A::Misuse, "unknown option '-styles'"},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
@@ -37,6 +49,15 @@ TEST(CommandLine, ReadsTheOptions)
         EXPECT_EQ(line.action, c.action) << shown;
         EXPECT_EQ(line.problem, c.problem) << shown;
     }
+}
+
+TEST(CommandLine, HelpListsQtsOptions)
+{
+    const std::string help = helpText();
+    for (const char* option : {"-platform name", "-style style", "-stylesheet file", "-display ",
+                               "-reverse", "-platformtheme", "-qwindowgeometry", "-session"})
+        EXPECT_NE(help.find(std::string("\n  ") + option), std::string::npos) << option;
+    EXPECT_NE(usageText().find("[Qt options]"), std::string::npos);
 }
 
 }  // namespace

@@ -2,26 +2,49 @@
 // Folder..." in the File menu, which stores a new folder and has the program start again.
 #include "form_main_fixture.h"
 
+#include <QLabel>
+
+#include <filesystem>
+
 namespace kolv::test {
 namespace {
 
-// The folders a case names: the emulator folder (with Kolv.exe), a folder without it, the
-// front end's own folder.
-enum class Folder { None, Emulator, Empty, Own };
+// The folders a case names: the emulator folder (with Kolv.exe), one whose program is spelt
+// KOLV.EXE, a folder without it, the front end's own folder.
+enum class Folder { None, Emulator, Upper, Empty, Own };
 
 struct Folders {
     TempFolder emulator;
+    TempFolder upper;
     TempFolder empty;
     TempFolder own;
 
-    Folders() { emulator.writeSized("Kolv.exe", kLength102); }
+    Folders()
+    {
+        emulator.writeSized("Kolv.exe", kLength102);
+        upper.writeSized("KOLV.EXE", kLength102);
+    }
+
+    const TempFolder& folder(Folder which) const
+    {
+        switch (which) {
+        case Folder::Emulator:
+            return emulator;
+        case Folder::Upper:
+            return upper;
+        case Folder::Empty:
+            return empty;
+        case Folder::None:
+        case Folder::Own:
+            break;
+        }
+        return own;
+    }
 
     // The path as the chooser gives it and the program finds its own: no final '/'.
-    std::string path(Folder folder) const
+    std::string path(Folder which) const
     {
-        const std::string& full = folder == Folder::Emulator ? emulator.path()
-                                  : folder == Folder::Empty  ? empty.path()
-                                                             : own.path();
+        const std::string& full = folder(which).path();
         return full.substr(0, full.size() - 1);
     }
 };
@@ -37,7 +60,7 @@ TEST(FormMainFirstRun, AsksForTheEmulatorFolderOnlyWhenNothingTellsIt)
         std::vector<A> answers;       // to "... does not exist." of the chooser's folder
         std::size_t choosers;         // how often the chooser opened
         std::vector<Folder> missing;  // folders the message named
-        Folder appPath;               // the folder the window uses
+        Folder appPath;               // the folder the window uses; None: no emulator folder
         Folder storedAfter;           // "AppPath" after the start-up; None: absent
     } cases[] = {
         {"own folder holds Kolv.exe", Folder::None, true, {}, {}, 0, {}, Folder::Own, Folder::None},
@@ -59,6 +82,15 @@ TEST(FormMainFirstRun, AsksForTheEmulatorFolderOnlyWhenNothingTellsIt)
          {},
          Folder::Emulator,
          Folder::Emulator},
+        {"chosen folder holds KOLV.EXE",
+         Folder::None,
+         false,
+         {Folder::Upper},
+         {},
+         1,
+         {},
+         Folder::Upper,
+         Folder::Upper},
         {"chosen folder without Kolv.exe, go on",
          Folder::None,
          false,
@@ -77,7 +109,33 @@ TEST(FormMainFirstRun, AsksForTheEmulatorFolderOnlyWhenNothingTellsIt)
          {Folder::Empty},
          Folder::Emulator,
          Folder::Emulator},
-        {"cancelled", Folder::None, false, {Folder::None}, {}, 1, {}, Folder::Own, Folder::None},
+        {"cancelled: no emulator folder",
+         Folder::None,
+         false,
+         {Folder::None},
+         {},
+         1,
+         {},
+         Folder::None,
+         Folder::None},
+        {"stored folder lost Kolv.exe, chosen again",
+         Folder::Empty,
+         false,
+         {Folder::Upper},
+         {A::ChooseAgain},
+         1,
+         {Folder::Empty},
+         Folder::Upper,
+         Folder::Upper},
+        {"stored folder lost Kolv.exe, kept",
+         Folder::Empty,
+         false,
+         {},
+         {A::GoOnWithout},
+         0,
+         {Folder::Empty},
+         Folder::Empty,
+         Folder::Empty},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,28 +160,91 @@ TEST(FormMainFirstRun, AsksForTheEmulatorFolderOnlyWhenNothingTellsIt)
         for (const Folder folder : c.missing)
             missing.push_back(folders.path(folder) + "/Kolv.exe");
         EXPECT_EQ(f.recorder.missingShown, missing);
+        // The user was asked already: the start-up does not say it once more.
+        EXPECT_TRUE(f.recorder.messages.empty());
 
-        const std::string appPath = folders.path(c.appPath) + "/";
+        const std::string appPath = c.appPath == Folder::None ? "" : folders.path(c.appPath) + "/";
         EXPECT_EQ(window.appPath(), appPath);
         EXPECT_EQ(f.store.contains("Settings", "AppPath"), c.storedAfter != Folder::None);
         if (c.storedAfter != Folder::None) {
             EXPECT_EQ(f.setting(keys::AppPath), folders.path(c.storedAfter));
         }
 
-        // Without an emulator the start-up goes on as it always did: its message, no Play.
-        const bool emulator = c.appPath == Folder::Emulator || c.ownHasEmulator;
+        // The program measured and starts the name that is there.
+        const bool emulator =
+            c.appPath == Folder::Emulator || c.appPath == Folder::Upper || c.ownHasEmulator;
+        const std::string program = c.appPath == Folder::Upper ? "KOLV.EXE" : "Kolv.exe";
+        EXPECT_EQ(window.exePath(), c.appPath == Folder::None ? "" : appPath + program);
         EXPECT_EQ(f.button("Command1")->isEnabled(), emulator);
         EXPECT_EQ(window.kolvVer(), emulator ? "1.02" : "0.9");
-        if (emulator) {
-            EXPECT_TRUE(f.recorder.messages.empty());
-        } else {
-            ASSERT_EQ(f.recorder.messages.size(), 1u);
-            EXPECT_EQ(f.recorder.messages[0].text,
-                      QString::fromStdString(appPath + "Kolv.exe does not exist."));
-        }
-        EXPECT_GT(f.games()->count(), 0);
+        EXPECT_EQ(f.games()->count() > 0, c.appPath != Folder::None);
         EXPECT_FALSE(window.restartRequested());
+        EXPECT_TRUE(f.find<QLabel>("lblNotice")->isHidden() == (c.appPath != Folder::None));
     }
+}
+
+// A first run whose chooser was cancelled has no emulator folder: it says in the picture area
+// how to choose one, offers nothing that writes the emulator's files, and writes no file at
+// all, not even when it closes (the program's own folder least of all).
+TEST(FormMainFirstRun, WithoutAnEmulatorFolderItSaysHowToChooseOneAndWritesNothing)
+{
+    Folders folders;
+    FormMainFixture f;
+    f.store = MemorySettingsStore{};
+    f.recorder.chosenFolders.push_back(std::nullopt);
+    app::FormMain& window = f.open(folders.path(Folder::Own));
+    window.show();
+
+    const QLabel* notice = f.find<QLabel>("lblNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), app::noEmulatorFolderNotice());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("File > Emulator Folder...")));
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("Kolv.exe")));
+    // The notice's strip is part of the window, not cut off below it.
+    EXPECT_GE(window.centralWidget()->height(), notice->geometry().bottom());
+
+    EXPECT_FALSE(f.games()->isEnabled());
+    EXPECT_FALSE(f.button("Command1")->isEnabled());
+    for (const char* option : {"Option1", "Option2", "Option3"})
+        EXPECT_FALSE(f.button(option)->isEnabled()) << option;
+    for (const char* command :
+         {"mnuOptionsVideo", "mnuController", "mnuOptionsSetup", "mnuOptionBezel", "mnuFileOutput"})
+        EXPECT_FALSE(f.action(command)->isEnabled()) << command;
+    EXPECT_TRUE(f.action("mnuFileEmulatorFolder")->isEnabled());
+    f.image()->clicked();  // a click on the picture area plays only what Play would
+    EXPECT_TRUE(f.recorder.starts.empty());
+
+    window.close();
+    for (const char* key : {"AppPath", "LastUsedVersion", "LastUsedGame", "Close", "Log"})
+        EXPECT_FALSE(f.store.contains("Settings", key)) << key;
+    EXPECT_TRUE(std::filesystem::is_empty(folders.own.path()));
+    EXPECT_TRUE(f.recorder.dialogs.empty());
+}
+
+// While Wine makes its prefix the main window says so in a line over the picture area, not in
+// a window of its own; the line goes when Wine is ready.
+TEST(FormMainNotice, WinePreparationIsALineOverThePictureArea)
+{
+    FormMainFixture f;
+    f.emu.writeSized("Kolv.exe", kLength102);
+    app::FormMain& window = f.open();
+    window.show();
+    const QLabel* notice = f.find<QLabel>("lblNotice");
+    ASSERT_TRUE(notice->isHidden());
+    const int heightBefore = window.height();
+    const int topLevelsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
+
+    window.setWinePreparing(true);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), app::winePreparingNotice());
+    EXPECT_EQ(notice->window(), &window);
+    EXPECT_EQ(static_cast<int>(QApplication::topLevelWidgets().size()), topLevelsBefore);
+    EXPECT_GE(window.centralWidget()->height(), notice->geometry().bottom());
+
+    window.setWinePreparing(false);
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_EQ(window.height(), heightBefore);
+    window.close();
 }
 
 TEST(FormMainEmulatorFolder, StoresTheChosenFolderAndClosesForANewStart)

@@ -60,7 +60,7 @@ struct Recorder {
     std::function<void(const LaunchPlan&, bool)> realStart;
 
     // The emulator folder question: the chooser gives these folders in turn, then cancels;
-    // the message about a folder without Kolv.exe gives these answers in turn.
+    // the message about a folder without Kolv.exe gives these answers in turn, then "go on".
     std::deque<std::optional<std::string>> chosenFolders;
     std::deque<MissingEmulatorAnswer> missingAnswers;
     std::vector<std::string> chooserStarts;  // the start folder of each chooser shown
@@ -123,8 +123,8 @@ public:
         };
         s.emulatorFolder.whenMissing = [&r](QWidget*, const std::string& exePath) {
             r.missingShown.push_back(exePath);
-            EXPECT_FALSE(r.missingAnswers.empty()) << "no answer for " << exePath;
-            auto answer = MissingEmulatorAnswer::ChooseAgain;
+            // Unscripted, the stored folder without Kolv.exe is kept, as most tests want it.
+            auto answer = MissingEmulatorAnswer::GoOnWithout;
             if (!r.missingAnswers.empty()) {
                 answer = r.missingAnswers.front();
                 r.missingAnswers.pop_front();

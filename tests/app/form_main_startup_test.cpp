@@ -9,16 +9,18 @@
 namespace kolv::test {
 namespace {
 
+// The stored folder has lost Kolv.exe: the user is told once, with the offer to choose again
+// (the emulator folder tests follow that answer); going on, Play is disabled.
 TEST(FormMainStartup, MissingEmulatorIsReportedAndDisablesPlay)
 {
     FormMainFixture f;
     f.emu.write("shots/SFEXJ.jpg", "not decodable, but present");
+    f.recorder.missingAnswers.push_back(MissingEmulatorAnswer::GoOnWithout);
     app::FormMain& window = f.open();
 
-    ASSERT_EQ(f.recorder.messages.size(), 1u);
-    EXPECT_EQ(f.recorder.messages[0].text,
-              QString::fromStdString(f.emu.path() + "Kolv.exe does not exist."));
-    EXPECT_EQ(f.recorder.messages[0].title, QStringLiteral("KoLv Front End"));
+    EXPECT_EQ(f.recorder.missingShown, std::vector<std::string>{f.emu.path() + "Kolv.exe"});
+    EXPECT_TRUE(f.recorder.chooserStarts.empty());
+    EXPECT_TRUE(f.recorder.messages.empty()) << "told once, not twice";
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Kolv Front-End 2.02"));
     EXPECT_EQ(window.kolvVer(), "0.9");
     EXPECT_FALSE(f.button("Command1")->isEnabled());

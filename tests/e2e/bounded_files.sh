@@ -128,8 +128,18 @@ act_slides() {
 # The settings file was set aside: the program starts on the defaults, which name no emulator
 # folder, and asks for it before the main window is shown.
 act_folder_question() {
-  answer=$(wait_shown_ms '^Where is the Kolv emulator folder\?$' "$ANSWER_MS") \
+  answer=$(wait_shown_ms "$CHOOSER_TITLE" "$ANSWER_MS") \
     || fail "$name: no folder question within $ANSWER_MS ms"
+}
+
+# Kolv.exe is no program: the start-up says it does not exist (the chooser is offered); going
+# on without it, the window answers.
+act_missing_go_on() {
+  local message
+  message=$(wait_for_window 5 --onlyvisible --name "$MESSAGE_TITLE") || fail "$name: no message"
+  xdotool windowfocus --sync "$message" key alt+g >/dev/null 2>&1 || true
+  wait_shown "$MAIN_TITLE" 5 >/dev/null || fail "$name: no main window after the message"
+  act_core_dialog
 }
 
 # One row: fresh environment and demo folder, the setup function, then the program.
@@ -262,6 +272,12 @@ check_controller_copy_sparse() {
     && { [[ ! -e "$emu/controller.cfg" ]] || (($(du -k "$emu/controller.cfg" | cut -f1) < 1024)); }
 }
 
+# The emulator's program, or the trainer, a FIFO: neither is ever opened in a way that waits.
+exe_fifo() { put fifo "$emu/Kolv.exe"; }
+check_exe_fifo() { [[ -p "$emu/Kolv.exe" ]]; }
+trainer_fifo() { put fifo "$emu/Kolv 0.9 Trainer.exe"; printf 'StartTrainer=1\n' >>"$ini"; }
+check_trainer_fifo() { [[ -p "$emu/Kolv 0.9 Trainer.exe" ]]; }
+
 # The emulator floods its output with 16 MB without ERROR (twice the most the check reads).
 output_flood() { export KOLV_STANDIN_FLOOD_BYTES=$((16 * 1024 * 1024)); }
 check_output_flood() { unset KOLV_STANDIN_FLOOD_BYTES; }
@@ -286,4 +302,6 @@ row shot_png30000 shot_png30000
 row slides_5600 slides_5600 act_slides
 row controller_copy_sparse controller_copy_sparse act_play
 row output_flood output_flood act_play
+row exe_fifo exe_fifo act_missing_go_on
+row trainer_fifo trainer_fifo
 echo "PASS"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-program test of a launch: KolvFE on a demo folder, Enter on the main window, then
-# KolvFE.bat byte for byte, the stand-in's arguments and window, and the closing settings.
+# Whole-program test of a launch: KolvFE on a demo folder (started with Qt's own options), Enter
+# on the main window, then KolvFE.bat byte for byte, the stand-in's arguments, descriptors and
+# window, and the closing settings.
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 
@@ -10,8 +11,10 @@ emu="$E2E_DIR/emu"
 make_demo "$emu" "$E2E_VERSION"
 settings "AppPath=$emu" "GameSetting=0" "LastUsedGame=2"
 
-start_kolvfe
-main=$(wait_window "$MAIN_TITLE" 20) || fail "main window did not appear"
+# The stand-in writes down the descriptors it was started with.
+export KOLV_STANDIN_DESCRIPTORS_FILE="$E2E_DIR/descriptors.txt"
+start_kolvfe -platform xcb -style Fusion
+main=$(wait_window "$MAIN_TITLE" 20) || fail "main window did not appear: $(cat "$E2E_DIR/kolvfe.log")"
 # Start-up rewrote kolv.cfg in the layout of the new version (the store held no version).
 [[ -s "$emu/kolv.cfg" ]] || fail "kolv.cfg was not written at start-up"
 
@@ -30,6 +33,9 @@ for _ in $(seq 50); do grep -q "kolv.cfg" "$emu/output.txt" 2>/dev/null && break
 grep -q "3" "$emu/output.txt" || fail "output.txt lacks the game number: $(cat "$emu/output.txt")"
 grep -q "$emu/kolv.cfg" "$emu/output.txt" || fail "the stand-in did not read kolv.cfg"
 grep -q "ERROR" "$emu/output.txt" && fail "a good launch reported an error"
+# The emulator inherits nothing of the front end's but standard input, output and error.
+[[ "$(cat "$KOLV_STANDIN_DESCRIPTORS_FILE")" == "0 1 2" ]] \
+  || fail "the emulator inherited descriptors $(cat "$KOLV_STANDIN_DESCRIPTORS_FILE")"
 
 # A second front end ends at once, silently, without a window of its own.
 before=$(count_windows "$MAIN_TITLE")

@@ -101,13 +101,16 @@ count_windows() {
   { xdotool search --name "$1" 2>/dev/null || true; } | grep -c . || true
 }
 
+# start_kolvfe [ARGUMENTS...]: the built program, or PROGRAM when it is set.
 start_kolvfe() {
-  "$BIN/kolvfe" >"$E2E_DIR/kolvfe.log" 2>&1 &
+  "${PROGRAM:-$BIN/kolvfe}" "$@" >"$E2E_DIR/kolvfe.log" 2>&1 &
   E2E_PIDS+=($!)
   KOLVFE_PID=$!
 }
 
 MAIN_TITLE='^Kolv Front-End 2\.02$'
+CHOOSER_TITLE='^Choose the folder that holds Kolv\.exe$'
+MESSAGE_TITLE='^KoLv Front End$'
 EMU_TITLE='^KoLv 2002 0\.9-beta \(c\) 1997-2002 The Kolv Team$'
 
 now_ms() {

@@ -1,12 +1,14 @@
 #include "common/clock.h"
 #include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
+#include "emulator/emulator_program.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 namespace kolv {
 namespace {
@@ -58,6 +60,41 @@ TEST(VersionDetection, AMissingOrUnusableEmulatorIsVersion09)
     fs::create_symlink(emu / "gone", emu / "dangling.exe");
     for (const char* name : {"absent.exe", "empty.exe", "folder.exe", "dangling.exe"})
         EXPECT_EQ(detectVersion(emu / name), "0.9") << name;
+}
+
+// A folder copied from another system may spell the program in any letter case; the name that
+// is there is the one measured (and later started).
+TEST(EmulatorProgram, FoundInAnyLetterCase)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> present;  // files of the folder, "name/" a folder
+        std::string found;                 // the name emulatorProgramIn gives
+        std::string version;
+    } cases[] = {
+        {"exact name", {"Kolv.exe"}, "Kolv.exe", "1.02"},
+        {"upper case", {"KOLV.EXE"}, "KOLV.EXE", "1.02"},
+        {"lower case", {"kolv.exe"}, "kolv.exe", "1.02"},
+        {"exact name wins over another case", {"KOLV.EXE", "Kolv.exe"}, "Kolv.exe", "1.02"},
+        {"absent: the usual name", {"readme.txt"}, "Kolv.exe", "0.9"},
+        {"a folder of that name is no program", {"KOLV.EXE/"}, "KOLV.EXE", "0.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder emu;
+        for (const std::string& file : c.present) {
+            if (file.back() == '/')
+                emu.makeFolder(file.substr(0, file.size() - 1));
+            else
+                emu.writeSized(file, 651264);
+        }
+        for (const std::string& folder :
+             {emu.path(), emu.path().substr(0, emu.path().size() - 1)}) {
+            const std::string program = emulatorProgramIn(folder);
+            EXPECT_EQ(program, emu / c.found);
+            EXPECT_EQ(detectVersion(program), c.version);
+        }
+    }
 }
 
 TEST(RendererIdentification, ByLength)

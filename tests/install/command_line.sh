@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kolvfe's options, run as a user would, without any display: --help and --version answer on
-# standard output, anything else is a misuse (usage on standard error, status 2), and none of
-# them touches the settings, the lock folder, the home folder or the temporary folder.
+# standard output, Qt's own options are let through for Qt, anything else is a misuse (usage on
+# standard error, status 2), and none of them touches the settings, the lock folder, the home folder or the temporary folder.
 #   command_line.sh KOLVFE VERSION
 KOLVFE=$1
 VERSION=$2
@@ -13,7 +13,7 @@ export HOME="$INSTALL_DIR/home" XDG_CONFIG_HOME="$INSTALL_DIR/config"
 export XDG_RUNTIME_DIR="$INSTALL_DIR/runtime" TMPDIR="$INSTALL_DIR/tmp"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-usage='usage: kolvfe [--help | --version]'
+usage='usage: kolvfe [--help | --version] [Qt options]'
 # arguments | status | first line of standard output | first line of standard error
 cases=(
   "--help;0;$usage;"
@@ -22,7 +22,9 @@ cases=(
   "--version --help;0;$usage;"
   "--bogus;2;;kolvfe: unknown option '--bogus'"
   "--help --bogus;2;;kolvfe: unknown option '--bogus'"
-  "-platform offscreen;2;;kolvfe: unknown option '-platform'"
+  "-platform offscreen --help;0;$usage;"
+  "-style Fusion --bogus;2;;kolvfe: unknown option '--bogus'"
+  "-style;2;;kolvfe: option '-style' needs a value"
   "some-folder;2;;kolvfe: unexpected argument 'some-folder'"
 )
 out="$INSTALL_DIR/out" err="$INSTALL_DIR/err"
@@ -39,9 +41,9 @@ for case in "${cases[@]}"; do
   fi
 done
 
-# The help names both options and how the emulator folder is found.
+# The help names both options, Qt's and how the emulator folder is found.
 "$KOLVFE" --help >"$out"
-for text in --help --version AppPath "Emulator Folder..."; do
+for text in --help --version -platform -style -stylesheet -display -reverse AppPath "Emulator Folder..."; do
   grep -qF -- "$text" "$out" || fail "the help does not mention $text"
 done
 

@@ -25,7 +25,7 @@ ini="$XDG_CONFIG_HOME/KolvFE/KolvFE.ini"
 PATH="$root/usr/bin:$PATH" "${command[@]}" >"$E2E_DIR/kolvfe.log" 2>&1 &
 E2E_PIDS+=($!)
 KOLVFE_PID=$!
-chooser=$(wait_shown '^Where is the Kolv emulator folder\?$' 20) \
+chooser=$(wait_shown "$CHOOSER_TITLE" 20) \
   || fail "no folder chooser: $(cat "$E2E_DIR/kolvfe.log")"
 [[ "$(readlink "/proc/$KOLVFE_PID/exe")" == "$root/usr/bin/kolvfe" ]] \
   || fail "Exec started $(readlink "/proc/$KOLVFE_PID/exe"), not the package's program"

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kolv {
 namespace {
@@ -53,6 +57,44 @@ TEST(SpawnDetached, SaysWhyItCannotStartOrCannotCollectTheOutput)
     const SpawnOutcome noFolder = spawnDetached({emu / "Kolv.exe", {}, emu / "nowhere", ""});
     EXPECT_FALSE(noFolder.started);
     EXPECT_NE(noFolder.error.find("emulator folder"), std::string::npos) << noFolder.error;
+}
+
+// A descriptor of the caller's that is not close-on-exec, as a library may leave one.
+class InheritableDescriptor {
+public:
+    explicit InheritableDescriptor(const char* path) : m_fd(::open(path, O_RDONLY)) {}
+    ~InheritableDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    InheritableDescriptor(const InheritableDescriptor&) = delete;
+    InheritableDescriptor& operator=(const InheritableDescriptor&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The stand-in writes the descriptors it was started with: only standard input, output and
+// error, whether its output goes to a file or nowhere, and whatever the caller holds open.
+TEST(SpawnDetached, TheProgramGetsOnlyStandardInputOutputAndError)
+{
+    const TempFolder emu;
+    const InheritableDescriptor inheritable("/dev/null");
+    ASSERT_GE(inheritable.fd(), 3);
+    ASSERT_EQ(::setenv("KOLV_STANDIN_DESCRIPTORS_FILE", (emu / "fds.txt").c_str(), 1), 0);
+    ASSERT_EQ(::setenv("KOLV_STANDIN_EXIT_AFTER_MS", "0", 1), 0);
+    for (const std::string& output : {emu / "output.txt", std::string()}) {
+        SCOPED_TRACE(output.empty() ? "output nowhere" : "output into a file");
+        fs::remove(emu / "fds.txt");
+        const SpawnOutcome outcome =
+            spawnDetached({KOLV_STANDIN_PROGRAM, {"1"}, emu.path(), output});
+        ASSERT_TRUE(outcome.started) << outcome.error;
+        EXPECT_EQ(test::waitForLine(emu, "fds.txt"), "0 1 2\n");
+    }
+    ::unsetenv("KOLV_STANDIN_DESCRIPTORS_FILE");
+    ::unsetenv("KOLV_STANDIN_EXIT_AFTER_MS");
 }
 
 }  // namespace

@@ -22,15 +22,18 @@ TEST(StandinOptions, ReadsTheVariables)
     EXPECT_EQ(none.floodBytes, 0u);
     EXPECT_EQ(none.argumentsFile, std::nullopt);
     EXPECT_EQ(none.playsOnError, std::nullopt);
+    EXPECT_EQ(none.descriptorsFile, std::nullopt);
     EXPECT_EQ(none.warnings, "");
 
     const StandinOptions set = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "0"},
                                             {"KOLV_STANDIN_FLOOD_BYTES", "100000"},
                                             {"KOLV_STANDIN_ARGUMENTS_FILE", "/tmp/a b/args"},
+                                            {"KOLV_STANDIN_DESCRIPTORS_FILE", "/tmp/fds"},
                                             {"KOLV_STANDIN_PLAYS_ON_ERROR", "no sound"}});
     EXPECT_EQ(set.exitAfterMs, 0u);
     EXPECT_EQ(set.floodBytes, 100000u);
     EXPECT_EQ(set.argumentsFile, "/tmp/a b/args");
+    EXPECT_EQ(set.descriptorsFile, "/tmp/fds");
     EXPECT_EQ(set.playsOnError, "no sound");
     EXPECT_EQ(set.warnings, "");
 }
@@ -39,11 +42,14 @@ TEST(StandinOptions, UnusableValueIsIgnoredWithAWarning)
 {
     const StandinOptions options = optionsFrom({{"KOLV_STANDIN_EXIT_AFTER_MS", "soon"},
                                                 {"KOLV_STANDIN_FLOOD_BYTES", "-5"},
-                                                {"KOLV_STANDIN_ARGUMENTS_FILE", ""}});
+                                                {"KOLV_STANDIN_ARGUMENTS_FILE", ""},
+                                                {"KOLV_STANDIN_DESCRIPTORS_FILE", ""}});
     EXPECT_EQ(options.exitAfterMs, std::nullopt);
     EXPECT_EQ(options.floodBytes, 0u);
     EXPECT_EQ(options.argumentsFile, std::nullopt);
+    EXPECT_EQ(options.descriptorsFile, std::nullopt);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_ARGUMENTS_FILE ignored"), std::string::npos);
+    EXPECT_NE(options.warnings.find("KOLV_STANDIN_DESCRIPTORS_FILE ignored"), std::string::npos);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_EXIT_AFTER_MS ignored: 'soon'"),
               std::string::npos);
     EXPECT_NE(options.warnings.find("KOLV_STANDIN_FLOOD_BYTES ignored: '-5'"), std::string::npos);

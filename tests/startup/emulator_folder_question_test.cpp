@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 
 namespace kolv {
 namespace {
@@ -104,6 +105,95 @@ TEST(EmulatorFolderQuestion, ChoosesUntilTheFolderHoldsTheEmulatorOrTheUserStops
         EXPECT_EQ(askEmulatorFolder(script.question()), c.result) << c.name;
         EXPECT_EQ(script.choices, c.choices) << c.name;
         EXPECT_EQ(script.missing, c.missing) << c.name;
+    }
+}
+
+// What the start-up goes on with, and what it asked on the way. The emulator's program is
+// found in any letter case, in the own, the stored and the chosen folder alike.
+TEST(EmulatorFolderQuestion, StartFolderAsksOnlyWhatTheStartUpCannotKnow)
+{
+    TempFolder own;
+    TempFolder stored;
+    TempFolder chosen;
+    chosen.write("kolv.exe", "MZ");
+    const auto bare = [](const TempFolder& f) { return f.path().substr(0, f.path().size() - 1); };
+    using A = MissingEmulatorAnswer;
+    using S = StartFolder::Source;
+    enum class Exe { None, InOwn, InStored };
+    const struct {
+        const char* name;
+        bool storedAppPath;
+        Exe exe;
+        std::deque<std::optional<std::string>> folders;
+        std::deque<A> answers;
+        S source;
+        std::string chosenFolder;
+        int choices;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"own folder holds KOLV.EXE", false, Exe::InOwn, {}, {}, S::Known, "", 0, {}},
+        {"stored folder holds KOLV.EXE", true, Exe::InStored, {}, {}, S::Known, "", 0, {}},
+        {"first run, chosen folder holds kolv.exe",
+         false,
+         Exe::None,
+         {bare(chosen)},
+         {},
+         S::Chosen,
+         bare(chosen),
+         1,
+         {}},
+        {"first run, cancelled: no emulator folder",
+         false,
+         Exe::None,
+         {std::nullopt},
+         {},
+         S::NoFolder,
+         "",
+         1,
+         {}},
+        {"stored folder lost Kolv.exe, kept",
+         true,
+         Exe::None,
+         {},
+         {A::GoOnWithout},
+         S::Kept,
+         "",
+         0,
+         {stored / "Kolv.exe"}},
+        {"stored folder lost Kolv.exe, chosen again",
+         true,
+         Exe::None,
+         {bare(chosen)},
+         {A::ChooseAgain},
+         S::Chosen,
+         bare(chosen),
+         1,
+         {stored / "Kolv.exe"}},
+        {"stored folder lost Kolv.exe, chooser cancelled: kept",
+         true,
+         Exe::None,
+         {std::nullopt},
+         {A::ChooseAgain},
+         S::Kept,
+         "",
+         1,
+         {stored / "Kolv.exe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(own / "KOLV.EXE");
+        std::filesystem::remove(stored / "KOLV.EXE");
+        if (c.exe != Exe::None)
+            (c.exe == Exe::InOwn ? own : stored).write("KOLV.EXE", "MZ");
+        MemorySettingsStore store;
+        if (c.storedAppPath)
+            writeSettingText(store, keys::AppPath, bare(stored));
+        ScriptedQuestion script{c.folders, c.answers, 0, {}};
+        const StartFolder start = askStartFolder(store, bare(own), script.question());
+        EXPECT_EQ(start.source, c.source);
+        EXPECT_EQ(start.chosen, c.chosenFolder);
+        EXPECT_EQ(script.choices, c.choices);
+        EXPECT_EQ(script.missing, c.missing);
     }
 }
 

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kolv::wine {
 namespace {
 
@@ -71,6 +78,30 @@ TEST(PeMachine, OfAFileReadsOnlyWhatItNeeds)
     EXPECT_EQ(peMachineOfFile(folder.write("empty.exe", "")), PeMachine::NotPe);
     EXPECT_EQ(peMachineOfFile(folder / "absent.exe"), PeMachine::NotPe);
     EXPECT_EQ(peMachineOfFile(folder.makeFolder("folder.exe")), PeMachine::NotPe);
+}
+
+// A FIFO or a device in the program's place is no program, and looking at it never waits: a
+// FIFO without a writer would hold an ordinary open for ever.
+TEST(PeMachine, OfSomethingThatIsNoRegularFileIsNoProgramAndNeverWaits)
+{
+    test::TempFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "device.exe");
+    std::filesystem::create_symlink(folder.makeFifo("pipe"), folder / "linked.exe");
+    for (const std::string name : {"fifo.exe", "device.exe", "linked.exe"}) {
+        SCOPED_TRACE(name);
+        const std::string path = name == "fifo.exe" ? folder.makeFifo(name) : folder / name;
+        auto looked = std::async(std::launch::async, [path] { return peMachineOfFile(path); });
+        if (looked.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Lets the waiting open go, so the test ends with its failure instead of hanging.
+            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            ADD_FAILURE() << "the look at the program waits";
+            looked.wait();
+            if (writer >= 0)
+                ::close(writer);
+            continue;
+        }
+        EXPECT_EQ(looked.get(), PeMachine::NotPe);
+    }
 }
 
 }  // namespace

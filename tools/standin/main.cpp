@@ -12,11 +12,15 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include <dirent.h>
 
 namespace {
 
@@ -49,6 +53,29 @@ void recordArguments(const std::string& path, int argc, char** argv)
     out.flush();
     if (!out)
         std::fputs(("cannot record the arguments in '" + path + "'\n").c_str(), stderr);
+}
+
+// The descriptors this process was started with, as "0 1 2\n": taken first thing, before
+// anything of its own is opened (the listing's own descriptor is left out).
+void recordDescriptors(const std::string& path)
+{
+    std::string record;
+    if (DIR* folder = ::opendir("/proc/self/fd")) {
+        std::vector<int> open;
+        while (const dirent* entry = ::readdir(folder)) {
+            const int fd = std::atoi(entry->d_name);
+            if (entry->d_name[0] != '.' && fd != ::dirfd(folder))
+                open.push_back(fd);
+        }
+        ::closedir(folder);
+        std::sort(open.begin(), open.end());
+        for (const int fd : open)
+            record += (record.empty() ? "" : " ") + std::to_string(fd);
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << record << '\n';
+    if (!out.flush())
+        std::fputs(("cannot record the descriptors in '" + path + "'\n").c_str(), stderr);
 }
 
 // The version comes from the length of the running program's own file, as the front end
@@ -87,6 +114,8 @@ int main(int argc, char** argv)
 {
     const StandinOptions options =
         readOptions([](const char* name) -> const char* { return std::getenv(name); });
+    if (options.descriptorsFile)
+        recordDescriptors(*options.descriptorsFile);
     if (!options.warnings.empty())
         std::fputs(options.warnings.c_str(), stderr);
     if (options.argumentsFile)

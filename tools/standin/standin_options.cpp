@@ -22,6 +22,18 @@ std::optional<std::uint64_t> readCount(const EnvironmentLookup& lookup, std::str
     return count;
 }
 
+std::optional<std::string> readFileName(const EnvironmentLookup& lookup, std::string_view name,
+                                        std::string& warnings)
+{
+    const char* file = lookup(std::string(name).c_str());
+    if (!file)
+        return std::nullopt;
+    if (*file)
+        return file;
+    warnings += std::string(name) + " ignored: it names no file\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parseCount(std::string_view text)
@@ -41,13 +53,8 @@ StandinOptions readOptions(const EnvironmentLookup& lookup)
     StandinOptions options;
     options.exitAfterMs = readCount(lookup, kExitAfterVariable, options.warnings);
     options.floodBytes = readCount(lookup, kFloodVariable, options.warnings).value_or(0);
-    if (const char* file = lookup(std::string(kArgumentsFileVariable).c_str())) {
-        if (*file)
-            options.argumentsFile = file;
-        else
-            options.warnings +=
-                std::string(kArgumentsFileVariable) + " ignored: it names no file\n";
-    }
+    options.argumentsFile = readFileName(lookup, kArgumentsFileVariable, options.warnings);
+    options.descriptorsFile = readFileName(lookup, kDescriptorsFileVariable, options.warnings);
     if (const char* error = lookup(std::string(kPlaysOnErrorVariable).c_str()))
         options.playsOnError = error;
     return options;

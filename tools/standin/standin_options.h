@@ -2,7 +2,8 @@
 // Test options of the stand-in, taken from the environment: KOLV_STANDIN_EXIT_AFTER_MS quits
 // after that many milliseconds (0: right after the report, without a window),
 // KOLV_STANDIN_FLOOD_BYTES prints that many bytes of filler before the report,
-// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to and
+// KOLV_STANDIN_ARGUMENTS_FILE names a file that each start appends its argument vector to,
+// KOLV_STANDIN_DESCRIPTORS_FILE one that it writes its inherited open descriptors to, and
 // KOLV_STANDIN_PLAYS_ON_ERROR adds an "ERROR: " line with its text to the report of a start that
 // goes on all the same, as an emulator does with an error it can play on with.
 
@@ -18,12 +19,14 @@ inline constexpr std::string_view kExitAfterVariable = "KOLV_STANDIN_EXIT_AFTER_
 inline constexpr std::string_view kFloodVariable = "KOLV_STANDIN_FLOOD_BYTES";
 inline constexpr std::string_view kArgumentsFileVariable = "KOLV_STANDIN_ARGUMENTS_FILE";
 inline constexpr std::string_view kPlaysOnErrorVariable = "KOLV_STANDIN_PLAYS_ON_ERROR";
+inline constexpr std::string_view kDescriptorsFileVariable = "KOLV_STANDIN_DESCRIPTORS_FILE";
 
 struct StandinOptions {
     std::optional<std::uint64_t> exitAfterMs;
     std::uint64_t floodBytes = 0;
     std::optional<std::string> argumentsFile;
     std::optional<std::string> playsOnError;
+    std::optional<std::string> descriptorsFile;
     std::string warnings;  // one line per variable that could not be used, for standard error
 };
 
