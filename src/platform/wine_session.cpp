@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
+#include "emulator/emulator_program.h"
 #include "qt_text/qt_text.h"
 #include "wine/drive_map.h"
 #include "wine/windows_batch.h"
@@ -243,9 +244,8 @@ void WineSession::startKeeper()
 
 PathForEmulator WineSession::pathFormFor(const std::string& appPath) const
 {
-    const auto setup =
-        wine::wineSetupFor(wine::peMachineOfFile(appPath + std::string(files::Emulator)),
-                           m_settings, environmentValue, isExecutable);
+    const auto setup = wine::wineSetupFor(wine::peMachineOfFile(emulatorProgramIn(appPath)),
+                                          m_settings, environmentValue, isExecutable);
     if (!setup.useWine)
         return {};
     return wine::windowsPathForm(
