@@ -7,8 +7,7 @@
 
 namespace kolv::app {
 
-ScreenshotView::ScreenshotView(QWidget* parent)
-    : QWidget(parent), m_loader(new PictureLoader(this))
+ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent), m_loader(new PictureLoader(this))
 {
     connect(m_loader, &PictureLoader::loaded, this, &ScreenshotView::onLoaded);
 }

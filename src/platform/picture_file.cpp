@@ -31,9 +31,10 @@ PictureRead decodePicture(const std::string& path, QSize area)
 {
     const RegularFile file(path, kPictureFileLimit);
     if (!file.isOpen())
-        return {{}, file.refusal() == ReadRefusal::Absent
-                        ? std::string()
-                        : describeRefusal(file.refusal(), kPictureFileLimit)};
+        return {{},
+                file.refusal() == ReadRefusal::Absent
+                    ? std::string()
+                    : describeRefusal(file.refusal(), kPictureFileLimit)};
     QFile device;
     if (!device.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {{}, "cannot be read"};

@@ -22,8 +22,7 @@ struct Recorder {
         return {[this](const GameContext& context, std::string_view version) {
                     rewrites.emplace_back(context, std::string(version));
                 },
-                [this](const std::string&, std::string_view) { return games; },
-                RunLog()};
+                [this](const std::string&, std::string_view) { return games; }, RunLog()};
     }
 };
 

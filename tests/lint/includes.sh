@@ -8,7 +8,7 @@
 #     their sources (src/NAME/...).
 # The linker checks only functions defined out of line; this also catches a header-only piece
 # reached across the layers.
-#   bash tests/layers/includes.sh SOURCE_DIR
+#   bash tests/lint/includes.sh SOURCE_DIR
 set -euo pipefail
 root=$(cd "${1:?usage: includes.sh SOURCE_DIR}" && pwd)
 
