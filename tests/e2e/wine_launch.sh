@@ -33,27 +33,12 @@ for name in "${names[@]}"; do
   keys_to "$main" Return
   wait_window "$EMU_TITLE" 20 >/dev/null || fail "[$name] the emulator's window did not appear"
 
-  # What the batch line gives a Windows program: the line without its redirection as the raw
-  # command line; argv split by the C runtime's rules (the quotes go); the emulator folder as
-  # the working folder.
-  exe=$(windows_path "$emu/Kolv.exe")
-  core=$(windows_path "$emu/kolv.cfg")
-  line="\"$exe\" 3 --use-config-file=\"$core\""
-  argv=("$exe" 3 "--use-config-file=$core")
-  if [[ -s "$emu/renderer.cfg" ]]; then
-    renderer=$(windows_path "$emu/renderer.cfg")
-    line+=" --use-renderer-cfg-file=\"$renderer\""
-    argv+=("--use-renderer-cfg-file=$renderer")
-  fi
-  printf '%s >output.txt\r\n' "$line" >"$E2E_DIR/expected.bat"
+  # What the batch line gives a Windows program (the emulator folder its working folder).
+  expected_launch "$emu"
+  printf '%s >output.txt\r\n' "$LINE" >"$E2E_DIR/expected.bat"
   cmp "$E2E_DIR/expected.bat" "$emu/KolvFE.bat" || fail "[$name] KolvFE.bat: $(cat -A "$emu/KolvFE.bat")"
-  {
-    printf '%s\0' "$line"
-    printf '%s\0' "${#argv[@]}" "${argv[@]}"
-    printf '%s\0' "$(windows_path "$emu")"
-  } >"$E2E_DIR/expected.record"
-  cmp "$E2E_DIR/expected.record" "$record" \
-    || fail "[$name] the emulator got: $(cat -A "$record") instead of $(cat -A "$E2E_DIR/expected.record")"
+  cmp "$RECORD_FILE" "$record" \
+    || fail "[$name] the emulator got: $(cat -A "$record") instead of $(cat -A "$RECORD_FILE")"
 
   # The start-up wrote kolv.cfg for the emulator: its roms folder in Windows form.
   LC_ALL=C grep -qF -- "--roms-directory=$(windows_path "$emu/roms")"$'\r' "$emu/kolv.cfg" \
@@ -61,7 +46,7 @@ for name in "${names[@]}"; do
 
   # The stand-in read the core file it was given: its report names it.
   for _ in $(seq 50); do grep -q "Core file" "$emu/output.txt" 2>/dev/null && break; sleep 0.1; done
-  LC_ALL=C grep -qF "Core file: $core" "$emu/output.txt" || fail "[$name] kolv.cfg not read: $(cat -A "$emu/output.txt")"
+  LC_ALL=C grep -qF "Core file: $CORE" "$emu/output.txt" || fail "[$name] kolv.cfg not read: $(cat -A "$emu/output.txt")"
   grep -q "cannot read" "$emu/output.txt" && fail "[$name] a file could not be read: $(cat "$emu/output.txt")"
   grep -q "ERROR" "$emu/output.txt" && fail "[$name] a good launch reported an error"
 

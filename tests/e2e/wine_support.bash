@@ -58,3 +58,26 @@ keys_to() {
   import -window root "${KOLVFE_E2E_SHOT:-/dev/null}" 2>/dev/null || true
   fail "window $window never took the focus"
 }
+
+# expected_launch EMU_FOLDER: what the batch line of game 3 gives a Windows program, in Windows
+# form: LINE, the line without its redirection (the raw command line), ARGV, split by the C
+# runtime's rules (the quotes go), and CORE, the core file named; RECORD_FILE then holds the
+# stand-in's record of it (raw command line, argument count and vector, working folder).
+expected_launch() {
+  local emu=$1 exe renderer
+  exe=$(windows_path "$emu/Kolv.exe")
+  CORE=$(windows_path "$emu/kolv.cfg")
+  LINE="\"$exe\" 3 --use-config-file=\"$CORE\""
+  ARGV=("$exe" 3 "--use-config-file=$CORE")
+  if [[ -s "$emu/renderer.cfg" ]]; then
+    renderer=$(windows_path "$emu/renderer.cfg")
+    LINE+=" --use-renderer-cfg-file=\"$renderer\""
+    ARGV+=("--use-renderer-cfg-file=$renderer")
+  fi
+  RECORD_FILE="$E2E_DIR/expected.record"
+  {
+    printf '%s\0' "$LINE"
+    printf '%s\0' "${#ARGV[@]}" "${ARGV[@]}"
+    printf '%s\0' "$(windows_path "$emu")"
+  } >"$RECORD_FILE"
+}

@@ -32,26 +32,13 @@ wait_window "$EMU_TITLE" 30 >/dev/null \
   || fail "the emulator's window did not appear: $(cat "$XDG_STATE_HOME/KolvFE/kolvfe.log")"
 [[ $(count_windows '^KoLv Front End$') == 0 ]] || fail "a message came up"
 
-exe=$(windows_path "$emu/Kolv.exe")
-core=$(windows_path "$emu/kolv.cfg")
-line="\"$exe\" 3 --use-config-file=\"$core\""
-argv=("$exe" 3 "--use-config-file=$core")
-if [[ -s "$emu/renderer.cfg" ]]; then
-  renderer=$(windows_path "$emu/renderer.cfg")
-  line+=" --use-renderer-cfg-file=\"$renderer\""
-  argv+=("--use-renderer-cfg-file=$renderer")
-fi
-{
-  printf '%s\0' "$line"
-  printf '%s\0' "${#argv[@]}" "${argv[@]}"
-  printf '%s\0' "$(windows_path "$emu")"
-} >"$E2E_DIR/expected.record"
+expected_launch "$emu"
 for _ in $(seq 50); do [[ -s "$record" ]] && break; sleep 0.1; done
-cmp "$E2E_DIR/expected.record" "$record" \
-  || fail "the emulator got: $(cat -A "$record") instead of $(cat -A "$E2E_DIR/expected.record")"
+cmp "$RECORD_FILE" "$record" \
+  || fail "the emulator got: $(cat -A "$record") instead of $(cat -A "$RECORD_FILE")"
 
 # Its output went into output.txt through the batch runner's redirection.
 for _ in $(seq 50); do grep -q "Core file" "$emu/output.txt" 2>/dev/null && break; sleep 0.1; done
-LC_ALL=C grep -qF "Core file: $core" "$emu/output.txt" || fail "output.txt: $(cat -A "$emu/output.txt")"
+LC_ALL=C grep -qF "Core file: $CORE" "$emu/output.txt" || fail "output.txt: $(cat -A "$emu/output.txt")"
 ! grep -q "ERROR" "$emu/output.txt" || fail "the launch reported an error: $(cat "$emu/output.txt")"
 echo "PASS package_wine"
