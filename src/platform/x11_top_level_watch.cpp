@@ -1,11 +1,11 @@
 #include "platform/x11_top_level_watch.h"
 
+#include "platform/x11_titles.h"
 #include "platform/xcb_reply.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <string_view>
 #include <utility>
 
 #include <poll.h>
@@ -14,36 +14,8 @@
 #include <xcb/xcb.h>
 
 namespace kolv {
-namespace {
 
 using xcb::fetch;
-
-constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
-{
-    const auto reply =
-        fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t, xcb_intern_atom_reply>(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-bool propertyIs(xcb_connection_t* connection, xcb_get_property_cookie_t cookie,
-                const std::string& text)
-{
-    const auto reply =
-        fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
-            connection, cookie);
-    if (!reply || reply->type == XCB_ATOM_NONE)
-        return false;
-    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    return std::string_view(bytes,
-                            static_cast<std::size_t>(xcb_get_property_value_length(reply.get())))
-           == text;
-}
-
-}  // namespace
 
 X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string title,
                                    std::uint32_t frame,
@@ -58,9 +30,8 @@ X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string ti
         return;
     }
     m_connection = connection;
-    m_netWmName = atomNamed(m_connection, "_NET_WM_NAME");
-    m_utf8String = atomNamed(m_connection, "UTF8_STRING");
-    m_clientList = atomNamed(m_connection, "_NET_CLIENT_LIST");
+    m_titleAtoms = x11::titleAtoms(m_connection);
+    m_clientList = x11::internAtom(m_connection, "_NET_CLIENT_LIST");
     watchRoots();
     // From here on only the thread uses the connection.
     m_thread = std::thread([this] { run(); });
@@ -148,7 +119,8 @@ bool X11TopLevelWatch::readEventBatch()
     xcb_flush(m_connection);
     if (xcb_connection_has_error(m_connection))
         return false;  // the server is gone; the caller's own search goes on
-    if (const std::uint32_t found = firstTitled(candidates)) {
+    if (const std::uint32_t found =
+            x11::firstTitled(m_connection, m_titleAtoms, candidates, m_title)) {
         // One window is caught, never a second one that gets the title later.
         takeIntoFrame(found);
         tell(found);
@@ -191,32 +163,13 @@ std::uint32_t X11TopLevelWatch::candidateOf(const void* message) const
         return reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
     case XCB_PROPERTY_NOTIFY: {
         const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        const bool title = property->atom == XCB_ATOM_WM_NAME || property->atom == m_netWmName;
+        const bool title =
+            property->atom == XCB_ATOM_WM_NAME || property->atom == m_titleAtoms.netWmName;
         return title && property->state == XCB_PROPERTY_NEW_VALUE ? property->window : 0;
     }
     default:
         return 0;  // errors of windows gone meanwhile among them
     }
-}
-
-std::uint32_t X11TopLevelWatch::firstTitled(const std::vector<std::uint32_t>& windows) const
-{
-    // Every request goes out before the first reply is awaited, and every reply is collected.
-    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
-    cookies.reserve(windows.size());
-    for (const auto window : windows)
-        cookies.emplace_back(
-            xcb_get_property(m_connection, 0, window, m_netWmName, m_utf8String, 0, kTitleLongs),
-            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY,
-                             0, kTitleLongs));
-    std::uint32_t found = 0;
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        const bool netMatches = propertyIs(m_connection, cookies[i].first, m_title);
-        const bool nameMatches = propertyIs(m_connection, cookies[i].second, m_title);
-        if (found == 0 && (netMatches || nameMatches))
-            found = windows[i];
-    }
-    return found;
 }
 
 }  // namespace kolv

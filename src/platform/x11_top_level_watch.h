@@ -3,6 +3,8 @@
 // the desktop: on news of a window made, mapped or reparented under the root, or given that
 // title, or of a window manager's client list changed.
 
+#include "platform/x11_titles.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -50,7 +52,6 @@ private:
     bool readEventBatch();
     // The window of an event that may have given a window the title; 0 for any other.
     std::uint32_t candidateOf(const void* event) const;
-    std::uint32_t firstTitled(const std::vector<std::uint32_t>& windows) const;
     void takeIntoFrame(std::uint32_t window) const;
     void tell(std::uint32_t window);
 
@@ -58,8 +59,7 @@ private:
     std::string m_title;
     std::uint32_t m_frame;
     std::function<void(std::uint32_t)> m_found;
-    std::uint32_t m_netWmName = 0;
-    std::uint32_t m_utf8String = 0;
+    x11::TitleAtoms m_titleAtoms;
     std::uint32_t m_clientList = 0;
     bool m_foundOne = false;  // the thread's own
     int m_stop = -1;          // an event descriptor that ends the thread

@@ -1,5 +1,6 @@
 #include "platform/x11_window_host.h"
 
+#include "platform/x11_titles.h"
 #include "platform/xcb_reply.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,6 @@ namespace {
 // A manager without _NET_CLIENT_LIST puts clients one level below the root, inside its frame;
 // a reparenting manager with decorations may add a level more.
 constexpr int kTreeDepth = 3;
-constexpr std::uint32_t kTitleLongs = 1024;  // titles of up to 4 KiB
 constexpr std::uint32_t kClientListLongs = 65536;
 // How often a move by someone else is undone after one placement.
 constexpr int kMaxCorrections = 5;
@@ -71,16 +71,6 @@ QByteArray qtDisplayName()
     return display ? QByteArray(XDisplayString(display)) : QByteArray();
 }
 
-xcb_atom_t internAtom(xcb_connection_t* connection, std::string_view name)
-{
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const auto reply =
-        fetch<xcb_intern_atom_reply_t, xcb_intern_atom_cookie_t, xcb_intern_atom_reply>(connection,
-                                                                                        cookie);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection)
 {
     std::vector<xcb_window_t> roots;
@@ -88,17 +78,6 @@ std::vector<xcb_window_t> rootWindows(xcb_connection_t* connection)
          xcb_screen_next(&it))
         roots.push_back(it.data->root);
     return roots;
-}
-
-// The property's bytes; nothing when the window has no such property (or is gone).
-std::optional<std::string> propertyText(xcb_connection_t* connection,
-                                        xcb_get_property_cookie_t cookie)
-{
-    const auto reply = propertyReply(connection, cookie);
-    if (!reply || reply->type == XCB_ATOM_NONE)
-        return std::nullopt;
-    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }
 
 // What a window that draws its own decorations declares about the part of it outside its
@@ -119,38 +98,6 @@ std::optional<FrameExtents> clientSideExtents(xcb_connection_t* connection, xcb_
         return static_cast<int>(std::min<std::uint32_t>(sides[index], 32767));
     };
     return FrameExtents{side(0), side(1), side(2)};
-}
-
-struct TitleAtoms {
-    xcb_atom_t netWmName;
-    xcb_atom_t utf8String;
-};
-
-// The first of windows whose _NET_WM_NAME or WM_NAME is exactly title; 0 when none is.
-// The requests for all windows go out before the first reply is awaited.
-xcb_window_t firstTitled(xcb_connection_t* connection, const TitleAtoms& atoms,
-                         const std::vector<xcb_window_t>& windows, const std::string& title)
-{
-    struct Cookies {
-        xcb_get_property_cookie_t netWmName;
-        xcb_get_property_cookie_t wmName;
-    };
-    std::vector<Cookies> cookies;
-    cookies.reserve(windows.size());
-    for (const auto window : windows)
-        cookies.push_back({xcb_get_property(connection, 0, window, atoms.netWmName,
-                                            atoms.utf8String, 0, kTitleLongs),
-                           xcb_get_property(connection, 0, window, XCB_ATOM_WM_NAME,
-                                            XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleLongs)});
-    xcb_window_t found = 0;
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        // Every reply is collected, also after a match, so none is left on the connection.
-        const bool netMatches = propertyText(connection, cookies[i].netWmName) == title;
-        const bool nameMatches = propertyText(connection, cookies[i].wmName) == title;
-        if (found == 0 && (netMatches || nameMatches))
-            found = windows[i];
-    }
-    return found;
 }
 
 std::vector<xcb_window_t> clientList(xcb_connection_t* connection, xcb_window_t root,
@@ -187,13 +134,13 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection,
     return children;
 }
 
-xcb_window_t findInTree(xcb_connection_t* connection, const TitleAtoms& atoms, xcb_window_t root,
-                        const std::string& title)
+xcb_window_t findInTree(xcb_connection_t* connection, const x11::TitleAtoms& atoms,
+                        xcb_window_t root, const std::string& title)
 {
     std::vector<xcb_window_t> level{root};
     for (int depth = 0; depth < kTreeDepth && !level.empty(); ++depth) {
         level = childrenOf(connection, level);
-        if (const auto found = firstTitled(connection, atoms, level, title))
+        if (const auto found = x11::firstTitled(connection, atoms, level, title))
             return found;
     }
     return 0;
@@ -245,10 +192,9 @@ X11WindowHost::X11WindowHost(xcb_connection_t* connection) : m_connection(connec
 {
     if (!m_connection)
         return;
-    m_atoms.clientList = internAtom(m_connection, "_NET_CLIENT_LIST");
-    m_atoms.netWmName = internAtom(m_connection, "_NET_WM_NAME");
-    m_atoms.utf8String = internAtom(m_connection, "UTF8_STRING");
-    m_atoms.gtkFrameExtents = internAtom(m_connection, "_GTK_FRAME_EXTENTS");
+    m_atoms.clientList = x11::internAtom(m_connection, "_NET_CLIENT_LIST");
+    m_atoms.title = x11::titleAtoms(m_connection);
+    m_atoms.gtkFrameExtents = x11::internAtom(m_connection, "_GTK_FRAME_EXTENTS");
 }
 
 X11WindowHost::~X11WindowHost()
@@ -345,10 +291,10 @@ std::uint32_t X11WindowHost::findWindow(const std::string& title) const
 {
     if (!m_connection)
         return 0;
-    const TitleAtoms atoms{m_atoms.netWmName, m_atoms.utf8String};
+    const x11::TitleAtoms& atoms = m_atoms.title;
     for (const auto root : rootWindows(m_connection)) {
         const auto clients = clientList(m_connection, root, m_atoms.clientList);
-        if (const auto found = firstTitled(m_connection, atoms, clients, title))
+        if (const auto found = x11::firstTitled(m_connection, atoms, clients, title))
             return found;
         if (const auto found = findInTree(m_connection, atoms, root, title))
             return found;

@@ -4,6 +4,7 @@
 
 #include "bezel/bezel_geometry.h"
 #include "platform/x11_escape_grab.h"
+#include "platform/x11_titles.h"
 #include "platform/x11_top_level_watch.h"
 
 #include <QAbstractNativeEventFilter>
@@ -97,8 +98,7 @@ public:
 private:
     struct Atoms {
         std::uint32_t clientList = 0;
-        std::uint32_t netWmName = 0;
-        std::uint32_t utf8String = 0;
+        x11::TitleAtoms title;
         std::uint32_t gtkFrameExtents = 0;
     };
 
