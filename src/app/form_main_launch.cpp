@@ -34,18 +34,14 @@ void FormMain::onPlay()
         m_pendingOutput = plan.outputPath;
         m_launchWait->start(m_services.launchWaitMs);
     }
-    if (m_framedLaunch) {
-        // Open before the emulator's window appears, so that the window never shows outside
-        // its frame; the output is checked while it is open.
+    // Open before the emulator's window appears, so that the window never shows outside its
+    // frame; the output is checked while it is open.
+    if (m_framedLaunch)
         showBackground();
-        // Closed within the wait: the rest of it as without the background window.
-        if (launchPending())
-            m_inputBlocker = std::make_unique<InputBlocker>();
-        return;
-    }
+    // The wait, or what is left of it once the background window closed, takes no input.
     if (launchPending())
         m_inputBlocker = std::make_unique<InputBlocker>();
-    else if (m_chkClose->isOn())
+    else if (!m_framedLaunch && m_chkClose->isOn())
         close();
 }
 

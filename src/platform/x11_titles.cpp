@@ -17,9 +17,7 @@ using xcb::fetch;
 std::optional<std::string> propertyText(xcb_connection_t* connection,
                                         xcb_get_property_cookie_t cookie)
 {
-    const auto reply =
-        fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
-            connection, cookie);
+    const auto reply = xcb::propertyReply(connection, cookie);
     if (!reply || reply->type == XCB_ATOM_NONE)
         return std::nullopt;
     const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));

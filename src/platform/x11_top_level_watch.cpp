@@ -15,8 +15,6 @@
 
 namespace kolv {
 
-using xcb::fetch;
-
 X11TopLevelWatch::X11TopLevelWatch(const QByteArray& displayName, std::string title,
                                    std::uint32_t frame,
                                    std::function<void(std::uint32_t window)> found)
@@ -60,9 +58,7 @@ void X11TopLevelWatch::watchRoots()
             XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &mask);
         // A window made before the watch may still get the title later.
-        const auto tree =
-            fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
-                m_connection, xcb_query_tree(m_connection, root));
+        const auto tree = xcb::treeReply(m_connection, xcb_query_tree(m_connection, root));
         if (!tree)
             continue;
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -135,8 +131,7 @@ bool X11TopLevelWatch::readEventBatch()
 
 void X11TopLevelWatch::takeIntoFrame(std::uint32_t window) const
 {
-    const auto tree = fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(
-        m_connection, xcb_query_tree(m_connection, window));
+    const auto tree = xcb::treeReply(m_connection, xcb_query_tree(m_connection, window));
     // Held by a window manager, or taken already: the caller asks the manager to let go.
     if (!tree || tree->parent != tree->root)
         return;

@@ -34,27 +34,15 @@ constexpr int kMaxCorrections = 5;
 constexpr int kManagerWaitMs = 1000;
 
 using xcb::fetch;
+using xcb::propertyReply;
 using xcb::Reply;
+using xcb::treeReply;
 
 // Every request below asks for its error itself: an error left to the connection would reach
 // Qt's event queue as a warning about a window that is simply gone.
 bool carriedOut(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 {
     return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
-}
-
-Reply<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection,
-                                              xcb_get_property_cookie_t cookie)
-{
-    return fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
-        connection, cookie);
-}
-
-Reply<xcb_query_tree_reply_t> treeReply(xcb_connection_t* connection,
-                                        xcb_query_tree_cookie_t cookie)
-{
-    return fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(connection,
-                                                                                        cookie);
 }
 
 xcb_connection_t* qtConnection()

@@ -27,4 +27,19 @@ Reply<ReplyType> fetch(xcb_connection_t* connection, Cookie cookie)
     return reply;
 }
 
+// The two replies every window lookup asks for.
+inline Reply<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection,
+                                                     xcb_get_property_cookie_t cookie)
+{
+    return fetch<xcb_get_property_reply_t, xcb_get_property_cookie_t, xcb_get_property_reply>(
+        connection, cookie);
+}
+
+inline Reply<xcb_query_tree_reply_t> treeReply(xcb_connection_t* connection,
+                                               xcb_query_tree_cookie_t cookie)
+{
+    return fetch<xcb_query_tree_reply_t, xcb_query_tree_cookie_t, xcb_query_tree_reply>(connection,
+                                                                                        cookie);
+}
+
 }  // namespace kolv::xcb
