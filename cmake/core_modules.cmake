@@ -5,7 +5,7 @@ kolvfe_core_module(emulator kolvfe_common kolvfe_settings)
 kolvfe_core_module(input kolvfe_common kolvfe_emulator)
 kolvfe_core_module(catalogue kolvfe_common kolvfe_settings kolvfe_emulator)
 kolvfe_core_module(config kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_input)
-kolvfe_core_module(launch kolvfe_common kolvfe_emulator kolvfe_config)
+kolvfe_core_module(launch kolvfe_common kolvfe_emulator kolvfe_catalogue kolvfe_config)
 kolvfe_core_module(startup kolvfe_common kolvfe_settings kolvfe_emulator kolvfe_catalogue
                    kolvfe_config kolvfe_launch)
 kolvfe_core_module(slideshow kolvfe_common kolvfe_catalogue)

@@ -1,11 +1,8 @@
 #include "app/form_main.h"
 
 #include "app/app_icon.h"
-#include "app/clickable_label.h"
 #include "app/game_combo.h"
-#include "app/input_blocker.h"
 #include "app/screenshot_view.h"
-#include "app/switch_button.h"
 #include "catalogue/fill_game_list.h"
 #include "common/files.h"
 #include "config/core_settings_file.h"
@@ -13,6 +10,9 @@
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
+#include "ui/clickable_label.h"
+#include "ui/input_blocker.h"
+#include "ui/switch_button.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -33,7 +33,6 @@ namespace {
 // The title bar, menu bar and borders that the window's fixed outer height includes; here the
 // window manager draws the title bar and the menu bar is measured as it is.
 constexpr int kWindowChromeTwips = 695;
-constexpr int kClientWidthTwips = 4935;
 
 }  // namespace
 

@@ -29,13 +29,16 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace kolv::ui {
+class ClickableLabel;
+class InputBlocker;
+class SwitchButton;
+}  // namespace kolv::ui
+
 namespace kolv::app {
 
-class ClickableLabel;
 class GameCombo;
-class InputBlocker;
 class ScreenshotView;
-class SwitchButton;
 
 class FormMain final : public QMainWindow {
     Q_OBJECT
@@ -103,6 +106,8 @@ private:
     void updateNotice();
     // The notice's strip at the top of the picture area: two lines of text.
     static constexpr int kNoticeTwips = 600;
+    // The client area is as wide as the picture area and the Play button reach.
+    static constexpr int kClientWidthTwips = 4935;
     void startSlideshowTimer();
 
     // Commands.
@@ -144,7 +149,7 @@ private:
 
     // The wait after a launch.
     QTimer* m_launchWait = nullptr;
-    std::unique_ptr<InputBlocker> m_inputBlocker;
+    std::unique_ptr<ui::InputBlocker> m_inputBlocker;
     std::string m_pendingOutput;
     // The launch opened the background window, which stands for the Close switch.
     bool m_framedLaunch = false;
@@ -155,14 +160,14 @@ private:
     QFrame* m_rule = nullptr;
     GameCombo* m_cmbGames = nullptr;
     QPushButton* m_play = nullptr;
-    std::array<ClickableLabel*, 2> m_lblCredits{};
+    std::array<ui::ClickableLabel*, 2> m_lblCredits{};
     QPushButton* m_btnViewOutput = nullptr;
     std::array<QPushButton*, 3> m_rendererOptions{};  // Option1 to Option3: D3D, OGL, Glide
     QButtonGroup* m_rendererGroup = nullptr;
     QLabel* m_switchesLabel = nullptr;
-    SwitchButton* m_chkLog = nullptr;
-    SwitchButton* m_chkGameSetting = nullptr;
-    SwitchButton* m_chkClose = nullptr;
+    ui::SwitchButton* m_chkLog = nullptr;
+    ui::SwitchButton* m_chkGameSetting = nullptr;
+    ui::SwitchButton* m_chkClose = nullptr;
     ScreenshotView* m_screenshot = nullptr;
     QLabel* m_lblNotice = nullptr;
     QTimer* m_tmrImages = nullptr;

@@ -1,10 +1,10 @@
 // The emulator folder when the front end cannot know it, and "Emulator Folder...".
-#include "app/clickable_label.h"
 #include "app/form_main.h"
 #include "app/game_combo.h"
 #include "emulator/emulator_facts.h"
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
+#include "ui/clickable_label.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 // commands.
 #include "app/form_main.h"
 #include "app/game_combo.h"
-#include "app/input_blocker.h"
-#include "app/switch_button.h"
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
 #include "launch/output_check.h"
 #include "qt_text/qt_text.h"
+#include "ui/input_blocker.h"
+#include "ui/switch_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ void FormMain::onPlay()
         showBackground();
     // The wait, or what is left of it once the background window closed, takes no input.
     if (launchPending())
-        m_inputBlocker = std::make_unique<InputBlocker>();
+        m_inputBlocker = std::make_unique<ui::InputBlocker>();
     else if (!m_framedLaunch && m_chkClose->isOn())
         close();
 }

@@ -1,13 +1,13 @@
 // The controls and menus of the main window, placed at their measures in twips, which grow
 // with the font in use.
-#include "app/clickable_label.h"
 #include "app/form_main.h"
 #include "app/game_combo.h"
 #include "app/screenshot_view.h"
-#include "app/switch_button.h"
 #include "emulator/emulator_facts.h"
 #include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
+#include "ui/clickable_label.h"
+#include "ui/switch_button.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -21,9 +21,6 @@
 namespace kolv::app {
 
 namespace {
-
-// The client area is as wide as the picture area and the Play button reach.
-constexpr int kClientWidth = 4935;
 
 struct Place {
     int left, top, width, height;
@@ -66,10 +63,10 @@ QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Pl
     return button;
 }
 
-SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption, const char* tip,
-                           Place place, const ui::Twips& unit)
+ui::SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption,
+                               const char* tip, Place place, const ui::Twips& unit)
 {
-    auto* button = placed(new SwitchButton(QLatin1String(caption), parent), name, place, unit);
+    auto* button = placed(new ui::SwitchButton(QLatin1String(caption), parent), name, place, unit);
     button->setToolTip(QLatin1String(tip));
     setColours(button, QPalette::ButtonText, button->palette().color(QPalette::ButtonText),
                Qt::white);
@@ -102,7 +99,7 @@ void FormMain::buildControls()
     m_client->setFont(fontOf(m_unit, "MS Sans Serif", 8.25));
     setCentralWidget(m_client);
 
-    m_lblCredits[1] = placed(new ClickableLabel(eightBitText(kFrontEndCredit), m_client),
+    m_lblCredits[1] = placed(new ui::ClickableLabel(eightBitText(kFrontEndCredit), m_client),
                              "lblCredits_1", {-15, 1170, 4965, 285}, m_unit);
     m_lblCredits[1]->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblCredits[1]->setFont(fontOf(m_unit, "MS Sans Serif", 8.25, true));
@@ -120,7 +117,7 @@ void FormMain::buildControls()
     m_play->setDefault(true);
 
     m_lblCredits[0] =
-        placed(new ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600}, m_unit);
+        placed(new ui::ClickableLabel(m_client), "lblCredits_0", {45, 570, 3915, 600}, m_unit);
     m_lblCredits[0]->setWordWrap(true);
     m_lblCredits[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCredits[0]->setToolTip(eightBitText(kEmulatorHomePage));
@@ -156,12 +153,12 @@ void FormMain::buildControls()
                               {4395, 1200, 525, 225}, m_unit);
 
     m_screenshot =
-        placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidth, 3240}, m_unit);
+        placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidthTwips, 3240}, m_unit);
     m_screenshot->setToolTip(QStringLiteral("Click to start"));
 
     // Over the top of the picture area; shown only while it has something to say.
-    m_lblNotice =
-        placed(new QLabel(m_client), "lblNotice", {0, 1485, kClientWidth, kNoticeTwips}, m_unit);
+    m_lblNotice = placed(new QLabel(m_client), "lblNotice",
+                         {0, 1485, kClientWidthTwips, kNoticeTwips}, m_unit);
     m_lblNotice->setWordWrap(true);
     m_lblNotice->setAlignment(Qt::AlignCenter);
     m_lblNotice->setTextFormat(Qt::PlainText);
@@ -215,12 +212,12 @@ void FormMain::connectControls()
     connect(m_screenshot, &ScreenshotView::clicked, this, &FormMain::onPlay);
     connect(m_tmrImages, &QTimer::timeout, this, &FormMain::onSlideshowTick);
     connect(m_rendererGroup, &QButtonGroup::idClicked, this, &FormMain::onRendererClicked);
-    connect(m_chkLog, &SwitchButton::stateChanged, this, &FormMain::onLogChanged);
+    connect(m_chkLog, &ui::SwitchButton::stateChanged, this, &FormMain::onLogChanged);
     connect(m_chkGameSetting, &QPushButton::clicked, this, &FormMain::focusGameList);
     connect(m_chkClose, &QPushButton::clicked, this, &FormMain::focusGameList);
     connect(m_btnViewOutput, &QPushButton::clicked, this, &FormMain::onViewOutput);
-    for (ClickableLabel* label : m_lblCredits) {
-        connect(label, &ClickableLabel::clicked, this,
+    for (ui::ClickableLabel* label : m_lblCredits) {
+        connect(label, &ui::ClickableLabel::clicked, this,
                 [this, label] { m_services.openAddress(label->toolTip().toStdString()); });
     }
 

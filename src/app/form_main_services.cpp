@@ -1,9 +1,7 @@
 #include "app/form_main_services.h"
 
 #include "app/form_main.h"
-#include "app/input_blocker.h"
 #include "app/log_window.h"
-#include "app/screenful_message.h"
 #include "common/files.h"
 #include "platform/desktop_services.h"
 #include "platform/emulator_process.h"
@@ -13,6 +11,8 @@
 #include "ui/form_controller.h"
 #include "ui/form_glide.h"
 #include "ui/form_video.h"
+#include "ui/input_blocker.h"
+#include "ui/screenful_message.h"
 #include "wine/pe_format.h"
 
 #include <QEventLoop>
@@ -63,12 +63,12 @@ bool wineReady(WineSession& wine, QWidget* owner)
     // Wine may have been installed (or removed) since the last look.
     wine.check();
     if (const QString problem = wine.problem(); !problem.isEmpty()) {
-        showScreenfulInformation(owner, problem, applicationTitle());
+        ui::showScreenfulInformation(owner, problem, applicationTitle());
         return false;
     }
     if (wine.ready())
         return true;
-    const InputBlocker blocker;
+    const ui::InputBlocker blocker;
     QEventLoop loop;
     QObject::connect(&wine, &WineSession::becameReady, &loop, &QEventLoop::quit);
     loop.exec();
@@ -80,7 +80,7 @@ bool wineReady(WineSession& wine, QWidget* owner)
 FormMainServices desktopServices()
 {
     FormMainServices services;
-    services.message = showScreenfulInformation;
+    services.message = ui::showScreenfulInformation;
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
     services.openFile = [](const std::string& path) { return kolv::openFile(path); };
     services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {

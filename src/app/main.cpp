@@ -53,9 +53,6 @@ Outcome runFrontEnd(int argc, char** argv, const std::string& ownPath)
     if (!instance.acquire())
         return {};
 
-    // The background window hosts the emulator's X11 window in one native child widget; the
-    // widgets around it must not become native windows too.
-    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     kolv::app::FontWarmUp fonts;
     QApplication application(argc, argv);
     // The dialogs' coloured controls are drawn without leaving drawings behind at every opening.

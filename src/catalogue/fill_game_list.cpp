@@ -5,6 +5,7 @@
 #include "catalogue/roms_directory.h"
 #include "common/case_insensitive.h"
 #include "common/files.h"
+#include "emulator/emulator_facts.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/settings_values.h"
@@ -12,7 +13,6 @@
 namespace kolv {
 namespace {
 
-constexpr std::string_view UserListName = "gamelist.txt";
 constexpr std::string_view ArchiveExtension = ".zip";
 
 bool romFilterOn(const SettingsStore& settings)
@@ -22,7 +22,7 @@ bool romFilterOn(const SettingsStore& settings)
 
 void appendUserList(GameList& gameList, const std::string& appPath, const RunLog& log)
 {
-    const auto path = findPathIgnoringCase(appPath + std::string(UserListName));
+    const auto path = findPathIgnoringCase(appPath + std::string(files::GameList));
     if (path)
         log.unreadable(*path, gameList.appendFile(*path), kConfigFileLimit);
 }

@@ -1,7 +1,7 @@
 #include "catalogue/game_list.h"
 
 #include "catalogue/game_entry.h"
-#include "catalogue/text_lines.h"
+#include "common/text_lines.h"
 
 namespace kolv {
 namespace {

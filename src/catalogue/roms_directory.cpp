@@ -1,9 +1,10 @@
 #include "catalogue/roms_directory.h"
 
-#include "catalogue/text_lines.h"
 #include "common/case_insensitive.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "common/text_lines.h"
+#include "emulator/emulator_facts.h"
 
 namespace kolv {
 namespace {
@@ -17,7 +18,6 @@ bool isDrivePath(std::string_view path)
     return letter && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
 }
 
-constexpr std::string_view ConfigFileName = "kolv.cfg";
 constexpr std::string_view RomsKey = "roms-directory";
 
 // An empty value would otherwise make the root folder the roms folder; the core settings
@@ -73,7 +73,7 @@ std::string romsDirectoryFromConfig(std::string_view configText, const std::stri
 std::string GetRomsDirectory(const std::string& appPath, const WindowsPathMapper& toLinux)
 {
     std::optional<std::string> value;
-    const auto config = findPathIgnoringCase(appPath + std::string(ConfigFileName));
+    const auto config = findPathIgnoringCase(appPath + std::string(files::CoreConfig));
     if (config && FileExists(*config)) {
         forEachLineOfFile(*config, [&value](std::string_view line) {
             value = romsDirectoryOfLine(line);

@@ -1,6 +1,7 @@
 #include "common/case_insensitive.h"
 
 #include "common/files.h"
+#include "common/path_name.h"
 #include "common/text.h"
 
 #include <algorithm>
@@ -16,12 +17,6 @@ unsigned char foldAscii(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
     return (byte >= 'A' && byte <= 'Z') ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-// A NUL byte would cut the name short in the system call and test another file.
-bool canNameAFile(const std::string& path)
-{
-    return !path.empty() && path.find('\0') == std::string::npos;
 }
 
 bool pathExists(const std::string& path)

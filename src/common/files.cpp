@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include "common/path_name.h"
 #include "common/regular_file.h"
 
 #include <algorithm>
@@ -42,12 +43,10 @@ FileHandle createTemporaryBeside(const std::string& target, std::string& tempPat
     return nullptr;
 }
 
-// The bytes reach the disk before the rename makes them the file: a power cut right after an
-// Accept then leaves the old file or the new one, never an empty one.
 bool writeAll(std::FILE* file, std::string_view bytes)
 {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()
-           && std::fflush(file) == 0 && ::fdatasync(::fileno(file)) == 0;
+           && std::fflush(file) == 0;
 }
 
 void keepPermissionsOf(const std::string& target, const std::string& tempPath)
@@ -56,12 +55,6 @@ void keepPermissionsOf(const std::string& target, const std::string& tempPath)
     const auto status = fs::status(target, error);
     if (!error && fs::is_regular_file(status))
         fs::permissions(tempPath, status.permissions(), error);
-}
-
-// A path with a NUL byte in it names no file: the system would see only the part before it.
-bool unusable(const std::string& path)
-{
-    return path.empty() || path.find('\0') != std::string::npos;
 }
 
 // The file a write to path replaces: path itself, or, when path is a symbolic link (or a chain
@@ -96,6 +89,23 @@ bool renameOver(const std::string& tempPath, const std::string& target, bool com
     }
     fs::remove(tempPath, error);
     return false;
+}
+
+// Replaces the file that path names (through a symbolic link, as an editor writes) with what
+// fill puts into a temporary file beside it. The bytes reach the disk before the rename makes
+// them the file: a power cut right after an Accept then leaves the old file or the new one,
+// never an empty one.
+template <typename Fill>
+bool replaceThroughTemporary(const std::string& path, Fill fill)
+{
+    const std::string target = linkTarget(path);
+    std::string tempPath;
+    FileHandle file = createTemporaryBeside(target, tempPath);
+    if (!file)
+        return false;
+    const bool filled = fill(file.get()) && ::fdatasync(::fileno(file.get())) == 0;
+    const bool closed = std::fclose(file.release()) == 0;
+    return renameOver(tempPath, target, filled && closed);
 }
 
 // The copy where copy_file_range cannot serve (between some file systems): sendfile, which also
@@ -138,7 +148,7 @@ bool copyWithinKernel(int from, int to, std::uintmax_t maxBytes)
 std::optional<std::uintmax_t> fileLength(const std::string& path)
 {
     std::error_code error;
-    if (unusable(path) || !fs::is_regular_file(path, error))
+    if (!canNameAFile(path) || !fs::is_regular_file(path, error))
         return std::nullopt;
     const auto length = fs::file_size(path, error);
     if (error)
@@ -155,7 +165,7 @@ bool FileExists(const std::string& path)
 bool isFolder(const std::string& path)
 {
     std::error_code error;
-    return !unusable(path) && fs::is_directory(path, error);
+    return canNameAFile(path) && fs::is_directory(path, error);
 }
 
 std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
@@ -178,38 +188,26 @@ std::string ReadWholeFile(const std::string& path, std::uintmax_t maxBytes)
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes)
 {
-    if (unusable(path))
+    if (!canNameAFile(path))
         return false;
-    const std::string target = linkTarget(path);
-    std::string tempPath;
-    FileHandle file = createTemporaryBeside(target, tempPath);
-    if (!file)
-        return false;
-    const bool written = writeAll(file.get(), bytes);
-    const bool closed = std::fclose(file.release()) == 0;
-    return renameOver(tempPath, target, written && closed);
+    return replaceThroughTemporary(path,
+                                   [bytes](std::FILE* file) { return writeAll(file, bytes); });
 }
 
 bool copyFileAtomic(const std::string& from, const std::string& to, std::uintmax_t maxBytes)
 {
     RegularFile source(from, maxBytes);
-    if (!source.isOpen() || unusable(to))
+    if (!source.isOpen() || !canNameAFile(to))
         return false;
-    const std::string target = linkTarget(to);
-    std::string tempPath;
-    FileHandle file = createTemporaryBeside(target, tempPath);
-    if (!file)
-        return false;
-    const bool copied = copyWithinKernel(source.descriptor(), ::fileno(file.get()), maxBytes)
-                        && ::fdatasync(::fileno(file.get())) == 0;
-    const bool closed = std::fclose(file.release()) == 0;
-    return renameOver(tempPath, target, copied && closed);
+    return replaceThroughTemporary(to, [&source, maxBytes](std::FILE* file) {
+        return copyWithinKernel(source.descriptor(), ::fileno(file), maxBytes);
+    });
 }
 
 std::optional<std::tm> modificationTimeLocal(const std::string& path)
 {
     std::error_code error;
-    if (unusable(path))
+    if (!canNameAFile(path))
         return std::nullopt;
     const auto written = fs::last_write_time(path, error);
     if (error)
@@ -225,7 +223,7 @@ std::optional<std::tm> modificationTimeLocal(const std::string& path)
 
 bool removeFile(const std::string& path)
 {
-    if (unusable(path))
+    if (!canNameAFile(path))
         return true;  // names no file, so there is nothing to delete
     std::error_code error;
     fs::remove(path, error);
@@ -243,7 +241,7 @@ bool isTemporaryFileName(std::string_view name)
 
 std::string nearestExistingFolder(const std::string& path)
 {
-    if (unusable(path) || path.front() != '/')
+    if (!canNameAFile(path) || path.front() != '/')
         return {};
     fs::path folder(path);
     if (folder.filename().empty() && folder.has_relative_path())

@@ -1,5 +1,7 @@
 #include "common/regular_file.h"
 
+#include "common/path_name.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -35,7 +37,7 @@ std::string describeRefusal(ReadRefusal refusal, std::uintmax_t limit)
 
 RegularFile::RegularFile(const std::string& path, std::uintmax_t limit)
 {
-    if (path.empty() || path.find('\0') != std::string::npos)
+    if (!canNameAFile(path))
         return;
     // O_NONBLOCK keeps the open of a FIFO without a writer from waiting; what is opened is then
     // examined through the descriptor, so nothing can be swapped in between.

@@ -9,9 +9,10 @@
 
 namespace kolv {
 
-// Bounds for what the program reads. Real configuration files and game lists are a few KB;
-// the emulator's plug-ins are well under a megabyte. Of a program (Kolv.exe, the trainer) only
-// its header is read; the bound only keeps a file that is no program from being taken for one.
+// Bounds for what the program reads. Real configuration files (the emulator's and the front
+// end's own settings) and game lists are a few KB; the emulator's plug-ins are well under a
+// megabyte. Of a program (Kolv.exe, the trainer) only its header is read; the bound only keeps
+// a file that is no program from being taken for one.
 inline constexpr std::uintmax_t kConfigFileLimit = 4 * 1024 * 1024;
 inline constexpr std::uintmax_t kPluginFileLimit = 64 * 1024 * 1024;
 inline constexpr std::uintmax_t kProgramFileLimit = 1024 * 1024 * 1024;

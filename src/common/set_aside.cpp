@@ -1,5 +1,6 @@
 #include "common/set_aside.h"
 
+#include "common/path_name.h"
 #include "common/regular_file.h"
 
 #include <cerrno>
@@ -35,7 +36,7 @@ bool nameTaken(const std::string& path)
 std::optional<SetAside> setAsideUnusable(const std::string& path, std::uintmax_t limit,
                                          const std::string& dateText)
 {
-    if (path.empty() || path.find('\0') != std::string::npos)
+    if (!canNameAFile(path))
         return std::nullopt;
     const auto refusal = unusableBecause(path, limit);
     if (!refusal)

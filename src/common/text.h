@@ -22,10 +22,6 @@ bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
 // Position of needle in text without regard to ASCII case, or npos.
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 
-// Splits text into lines. A line ends at CR LF, at a lone CR or at a lone LF; a final line
-// without an ending counts, an empty text gives no line.
-std::vector<std::string_view> splitLines(std::string_view text);
-
 // The text without CR and LF: a value written as one line of a file must stay one line, or a
 // folder name or pasted text could add lines of its own.
 std::string withoutLineBreaks(std::string text);

@@ -176,11 +176,9 @@ bool ControllerSettings::autoFireAllChecked() const
 
 void ControllerSettings::soulEdge()
 {
-    constexpr int kBtn11 = 18;
-    constexpr int kBtn12 = 19;
-    const int next = m_selections[at(kBtn11)] + 1;
+    const int next = m_selections[at(buttonSelector(11))] + 1;
     if (next < kKeyCount)
-        selectKey(kBtn12, next);
+        selectKey(buttonSelector(12), next);
 }
 
 void ControllerSettings::applyLayout(int layout)

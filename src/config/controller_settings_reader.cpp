@@ -1,6 +1,7 @@
 // Reading controller.cfg into the controller state: section heads, the [combos] block, key
 // lines and the bare key texts of the sequential form.
 
+#include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "config/controller_settings.h"
@@ -232,7 +233,7 @@ private:
     }
 
     ControllerSettings& m_settings;
-    std::vector<std::string_view> m_lines;
+    std::vector<std::string> m_lines;
     int m_section = 0;
     int m_sequence = 0;
 };

@@ -1,6 +1,7 @@
 #include "config/core_settings_format.h"
 
 #include "common/clock.h"
+#include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "config/file_header.h"

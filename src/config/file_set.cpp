@@ -2,14 +2,15 @@
 
 #include "common/files.h"
 #include "common/regular_file.h"
+#include "emulator/emulator_facts.h"
 
 #include <array>
 
 namespace kolv {
 namespace {
 
-constexpr std::array<std::string_view, 4> kFileNames = {"kolv.cfg", "renderer.cfg",
-                                                        "glide_renderer.cfg", "controller.cfg"};
+constexpr std::array<std::string_view, 4> kFileNames = {
+    files::CoreConfig, files::RendererConfig, files::GlideConfig, files::ControllerConfig};
 
 bool canBeFileName(std::string_view name)
 {

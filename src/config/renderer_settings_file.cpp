@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/files.h"
+#include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "config/file_header.h"

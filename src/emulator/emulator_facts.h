@@ -21,7 +21,19 @@ inline constexpr std::string_view Trainer = "Kolv 0.9 Trainer.exe";
 inline constexpr std::string_view GameList = "gamelist.txt";
 inline constexpr std::string_view BatchFile = "KolvFE.bat";
 inline constexpr std::string_view OutputFile = "output.txt";
+// The emulator's configuration files in its folder.
+inline constexpr std::string_view CoreConfig = "kolv.cfg";
+inline constexpr std::string_view RendererConfig = "renderer.cfg";
+inline constexpr std::string_view GlideConfig = "glide_renderer.cfg";
+inline constexpr std::string_view ControllerConfig = "controller.cfg";
 }  // namespace files
+
+// The options that hand the emulator a core and a renderer configuration file; the path
+// follows the '=' directly.
+namespace options {
+inline constexpr std::string_view CoreFile = "--use-config-file=";
+inline constexpr std::string_view RendererFile = "--use-renderer-cfg-file=";
+}  // namespace options
 
 // The emulator versions the front end tells apart.
 namespace versions {

@@ -24,6 +24,13 @@ inline constexpr int kControlCount = 21;             // selectors 0 to 20 stand 
 inline constexpr int kComboKeySelector = 21;         // picks the key of a combo
 inline constexpr int kTestSelector = 1;
 inline constexpr int kServiceSelector = 2;
+inline constexpr int kFirstButtonSelector = 8;  // btn1; btn2 to btn13 follow
+
+// The selector of button 1 to 13.
+constexpr int buttonSelector(int button)
+{
+    return kFirstButtonSelector + button - 1;
+}
 
 // Selections of the 22 selectors, as list positions.
 using KeySelections = std::array<int, kSelectorCount>;

@@ -1,5 +1,6 @@
 #include "launch/launch_plan.h"
 
+#include "catalogue/game_entry.h"
 #include "common/files.h"
 #include "common/regular_file.h"
 #include "emulator/emulator_facts.h"
@@ -12,28 +13,15 @@ std::optional<std::string> existing(std::string path)
     return FileExists(path) ? std::optional<std::string>(std::move(path)) : std::nullopt;
 }
 
-void appendOption(LaunchPlan& plan, const std::string& option,
-                  const std::optional<std::string>& path)
+void appendOption(LaunchPlan& plan, std::string_view option, const std::optional<std::string>& path)
 {
     if (!path)
         return;
-    plan.argumentText += " " + option + "\"" + *path + "\"";
-    plan.arguments.push_back(option + *path);
+    plan.argumentText += " " + std::string(option) + "\"" + *path + "\"";
+    plan.arguments.push_back(std::string(option) + *path);
 }
 
 }  // namespace
-
-std::string gameNumberText(const std::string& gameLine)
-{
-    // The digits at the start of the text before the first blank ("12abc Foo" is game 12).
-    std::size_t digits = 0;
-    while (digits < gameLine.size() && gameLine[digits] >= '0' && gameLine[digits] <= '9')
-        ++digits;
-    const auto first = gameLine.find_first_not_of('0');
-    if (digits == 0 || first >= digits)
-        return "0";
-    return gameLine.substr(first, digits - first);
-}
 
 LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
                       const std::string& exePath)
@@ -41,7 +29,7 @@ LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
     LaunchPlan plan;
     plan.exePath = exePath;
     plan.workingFolder = context.appPath;
-    plan.gameNumber = gameNumberText(context.gameLine);
+    plan.gameNumber = std::string(gameNumberDigits(context.gameLine));
     if (context.gameSetting) {
         if (const auto copy = perGameFilePath(context, ConfigFile::Controller))
             plan.controllerCopy = existing(*copy);
@@ -52,8 +40,8 @@ LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
 
     plan.argumentText = plan.gameNumber;
     plan.arguments.push_back(plan.gameNumber);
-    appendOption(plan, "--use-config-file=", plan.coreFile);
-    appendOption(plan, "--use-renderer-cfg-file=", plan.rendererFile);
+    appendOption(plan, options::CoreFile, plan.coreFile);
+    appendOption(plan, options::RendererFile, plan.rendererFile);
 
     plan.batchPath = context.appPath + std::string(files::BatchFile);
     plan.outputPath = context.appPath + std::string(files::OutputFile);

@@ -30,10 +30,6 @@ struct LaunchPlan {
     std::string outputPath;              // AppPath + "output.txt"
 };
 
-// The game number of a game line as decimal text: the digits at its start (leading zeros
-// dropped); "0" when the line does not begin with a digit or no game is selected.
-std::string gameNumberText(const std::string& gameLine);
-
 LaunchPlan planLaunch(const GameContext& context, RendererOption renderer,
                       const std::string& exePath);
 

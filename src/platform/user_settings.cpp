@@ -1,5 +1,6 @@
 #include "platform/user_settings.h"
 
+#include "common/regular_file.h"
 #include "common/set_aside.h"
 #include "platform/qt_settings_store.h"
 #include "qt_text/qt_text.h"
@@ -20,7 +21,7 @@ UserSettings openUserSettings(const QString& iniFile)
     const std::string path = fileNameBytes(iniFile);
     const std::string date =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
-    const auto aside = setAsideUnusable(path, kSettingsFileLimit, date);
+    const auto aside = setAsideUnusable(path, kConfigFileLimit, date);
     if (!aside)
         return {std::make_unique<QtSettingsStore>(iniFile), {}};
     if (aside->movedTo.empty())

@@ -13,9 +13,6 @@
 
 namespace kolv {
 
-// Settings files are a few KB; one past this is not one the program wrote.
-inline constexpr std::uintmax_t kSettingsFileLimit = 4 * 1024 * 1024;
-
 struct UserSettings {
     std::unique_ptr<SettingsStore> store;
     std::string note;  // what was done to an unusable file, for the log; "" when nothing

@@ -318,12 +318,12 @@ bool WineSession::startDirectly(const LaunchPlan& plan, const wine::DriveMap& dr
 {
     // Wine quotes each argument again, so this is a fallback, not the batch line's exact text.
     QStringList arguments{fileNameText(plan.exePath), fileNameText(plan.gameNumber)};
-    const auto option = [&](const char* name, const std::optional<std::string>& path) {
+    const auto option = [&](std::string_view name, const std::optional<std::string>& path) {
         if (const auto windows = path ? drives.toWindows(*path) : std::nullopt)
-            arguments << QString::fromLatin1(name) + fileNameText(*windows);
+            arguments << fileNameText(std::string(name) + *windows);
     };
-    option("--use-config-file=", plan.coreFile);
-    option("--use-renderer-cfg-file=", plan.rendererFile);
+    option(options::CoreFile, plan.coreFile);
+    option(options::RendererFile, plan.rendererFile);
     return startThroughWine(arguments, plan.workingFolder);
 }
 

@@ -89,7 +89,8 @@ void FormController::connectControls()
         m_settings.setKaillera(m_kaillera->checkState() == Qt::Unchecked ? 0 : 1);
     });
     bind.pressed(m_soulEdge, [this] { m_settings.soulEdge(); });
-    connect(m_soulEdge, &QPushButton::clicked, this, [this] { m_keys[19]->setFocus(); });
+    connect(m_soulEdge, &QPushButton::clicked, this,
+            [this] { m_keys[buttonSelector(12)]->setFocus(); });
     for (int layout = 0; layout < static_cast<int>(m_layouts.size()); ++layout) {
         bind.pressed(m_layouts[static_cast<std::size_t>(layout)],
                      [this, layout] { m_settings.applyLayout(layout); });

@@ -198,8 +198,9 @@ void FormController::buildButtonRows()
         caption->setFont(arial(m_unit, 6.75));
         caption->installEventFilter(this);
         m_autoCaptions[static_cast<std::size_t>(b)] = caption;
-        m_keys[static_cast<std::size_t>(8 + b)] =
-            selector(this, 8 + b, m_unit.rect(left, top + 210, width, kSelectorHeight),
+        const int index = buttonSelector(b + 1);
+        m_keys[static_cast<std::size_t>(index)] =
+            selector(this, index, m_unit.rect(left, top + 210, width, kSelectorHeight),
                      kButtonKeyColour, m_unit);
     }
     const auto [btn11Left, rowTop] = place(10);

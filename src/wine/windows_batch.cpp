@@ -80,9 +80,9 @@ WindowsBatch windowsBatch(const LaunchPlan& plan, const DriveMap& drives, int co
     };
     std::string line = quoted(plan.exePath) + " " + plan.gameNumber;
     if (plan.coreFile)
-        line += " --use-config-file=" + quoted(*plan.coreFile);
+        line += " " + std::string(options::CoreFile) + quoted(*plan.coreFile);
     if (plan.rendererFile)
-        line += " --use-renderer-cfg-file=" + quoted(*plan.rendererFile);
+        line += " " + std::string(options::RendererFile) + quoted(*plan.rendererFile);
     if (!problem.empty()) {
         batch.error = std::move(problem);
         return batch;

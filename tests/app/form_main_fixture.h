@@ -5,9 +5,9 @@
 
 #include "app/form_main.h"
 #include "app/screenshot_view.h"
-#include "app/switch_button.h"
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
+#include "ui/switch_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,10 +150,7 @@ public:
         return found;
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
-    app::SwitchButton* switchButton(const char* name) const
-    {
-        return find<app::SwitchButton>(name);
-    }
+    ui::SwitchButton* switchButton(const char* name) const { return find<ui::SwitchButton>(name); }
     QAction* action(const char* name) const { return find<QAction>(name); }
     QComboBox* games() const { return find<QComboBox>("cmbGames"); }
     app::ScreenshotView* image() const { return find<app::ScreenshotView>("Image1"); }

@@ -1,5 +1,5 @@
 #include "catalogue/fill_game_list.h"
-#include "catalogue/text_lines.h"
+#include "common/text_lines.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "support/temp_folder.h"

@@ -38,25 +38,31 @@ TEST(GameEntry, LineAndRomsetOfAnEntry)
 
 TEST(GameEntry, GameNumberOfALine)
 {
+    // digits: what the emulator's command line receives; number: the same for the slideshow.
     const struct {
         std::string line;
+        std::string digits;
         int number;
     } cases[] = {
-        {"12 Kikaioh (JP)", 12},
-        {"24 Xevious 3D/G (JP) Ver. A", 24},
-        {"5", 5},
-        {"007 Bond", 7},
-        {"12abc Title", 12},
-        {"2147483647 Largest", 2147483647},
-        {"99999999999 Too large", 0},
-        {"Notes", 0},
-        {" 12 Leading blank", 0},
-        {"-5 Minus", 0},
-        {"+5 Plus", 0},
-        {"", 0},
+        {"12 Kikaioh (JP)", "12", 12},
+        {"1 Star Gladiator (JP)", "1", 1},
+        {"24 Xevious 3D/G (JP) Ver. A", "24", 24},
+        {"5", "5", 5},
+        {"27", "27", 27},
+        {"007 Bond", "7", 7},
+        {"0 Zero", "0", 0},
+        {"12abc Title", "12", 12},
+        {"2147483647 Largest", "2147483647", 2147483647},
+        {"99999999999 Too large", "99999999999", 0},
+        {"Notes", "0", 0},
+        {" 12 Leading blank", "0", 0},
+        {"-5 Minus", "0", 0},
+        {"+5 Plus", "0", 0},
+        {"", "0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
+        EXPECT_EQ(gameNumberDigits(c.line), c.digits);
         EXPECT_EQ(gameNumber(c.line), c.number);
     }
 }

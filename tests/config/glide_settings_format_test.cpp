@@ -1,4 +1,5 @@
 #include "common/clock.h"
+#include "common/line_splitter.h"
 #include "common/text.h"
 #include "config/glide_settings.h"
 #include "input/toggle_keys.h"

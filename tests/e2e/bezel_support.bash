@@ -8,6 +8,8 @@
 
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private_x.bash"
+
 if [[ $# -lt 1 || ! -x "$1/kolv-standin" || ! -x "$1/kolvfe_bezel_host" ]]; then
     echo "usage: $0 BUILD_BIN   (a folder with kolv-standin and kolvfe_bezel_host)" >&2
     exit 2
@@ -71,17 +73,8 @@ wait_until() {
 }
 
 start_display() {
-    local display_file=$WORK/display
-    : >"$display_file"
-    exec {display_fd}>"$display_file"
-    # -noreset: a server that resets when its last client leaves refuses the next one a moment.
-    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-    STARTED+=($!)
-    exec {display_fd}>&-
-    wait_until 10000 "Xvfb display" test -s "$display_file"
-    DISPLAY=:$(head -n1 "$display_file")
-    export DISPLAY
-    export QT_QPA_PLATFORM=xcb
+    start_private_x "$WORK" || fail "no Xvfb display within 10 s"
+    STARTED+=("$PRIVATE_X_PID")
 }
 
 wm_running() {

@@ -4,6 +4,8 @@
 
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/private_x.bash"
+
 E2E_PIDS=()
 # A sanitizer build's stand-in is too long to pass for any version but 0.9.
 E2E_VERSION="${KOLVFE_E2E_VERSION:-1.02}"
@@ -34,15 +36,8 @@ fail() {
 
 # Starts Xvfb on a free display and exports DISPLAY.
 start_x() {
-  local fd_file="$E2E_DIR/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$E2E_DIR/xvfb.log" &
-  E2E_PIDS+=($!)
-  for _ in $(seq 100); do
-    [[ -s "$fd_file" ]] && break
-    sleep 0.05
-  done
-  [[ -s "$fd_file" ]] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$fd_file")"
+  start_private_x "$E2E_DIR" || fail "Xvfb did not start"
+  E2E_PIDS+=("$PRIVATE_X_PID")
 }
 
 # Private settings and lock folders, so that tests never see the user's KolvFE.

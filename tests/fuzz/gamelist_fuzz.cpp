@@ -5,10 +5,10 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/fill_game_list.h"
 #include "catalogue/game_entry.h"
-#include "catalogue/text_lines.h"
 #include "common/case_insensitive.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "common/text_lines.h"
 #include "fuzz_support.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GameListFill fill = FillGameList(gameList, scratch.folder.path(), version, settings);
 
     const std::vector<std::string> catalogue = catalogueEntries(version);
-    const std::vector<std::string_view> lines = splitLines(text);
+    const std::vector<std::string> lines = splitLines(text);
     const std::size_t expectedSlots =
         std::min<std::size_t>(GameList::SlotCount, catalogue.size() + lines.size());
     fuzz::check(gameList.lastSlot() == static_cast<int>(expectedSlots),

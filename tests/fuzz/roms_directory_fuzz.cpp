@@ -3,8 +3,8 @@
 // and the folder always ends with '/'.
 
 #include "catalogue/roms_directory.h"
-#include "catalogue/text_lines.h"
 #include "common/text.h"
+#include "common/text_lines.h"
 #include "fuzz_support.h"
 
 #include <cstddef>

@@ -10,23 +10,6 @@ namespace {
 
 using test::TempFolder;
 
-TEST(GameNumber, IsTheDigitsAtTheStartOfTheLine)
-{
-    const std::pair<std::string, std::string> cases[] = {
-        {"12 Kikaioh (JP)", "12"},
-        {"1 Star Gladiator (JP)", "1"},
-        {"007 Bond", "7"},
-        {"Notes", "0"},
-        {"", "0"},
-        {"-5 Minus", "0"},
-        {"12abc Foo", "12"},
-        {"0 Zero", "0"},
-        {"27", "27"},
-    };
-    for (const auto& [line, number] : cases)
-        EXPECT_EQ(gameNumberText(line), number) << line;
-}
-
 struct PlanCase {
     const char* name;
     bool gameSetting;

@@ -1,5 +1,6 @@
 #include "standin_config.h"
 
+#include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
 

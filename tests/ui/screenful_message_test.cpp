@@ -1,4 +1,4 @@
-#include "app/screenful_message.h"
+#include "ui/screenful_message.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kolv::app {
+namespace kolv::ui {
 namespace {
 
 QString linesOf(int count, int columns = 10)
@@ -92,4 +92,4 @@ TEST(ShowScreenfulInformation, TheTextCanBeSelected)
 }
 
 }  // namespace
-}  // namespace kolv::app
+}  // namespace kolv::ui

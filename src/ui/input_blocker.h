@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-namespace kolv::app {
+namespace kolv::ui {
 
 class InputBlocker final : public QObject {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

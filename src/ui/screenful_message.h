@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kolv::app {
+namespace kolv::ui {
 
 inline constexpr int kScreenfulLines = 30;
 inline constexpr int kScreenfulColumns = 200;
@@ -20,4 +20,4 @@ QString screenfulOf(const QString& text);
 // Shows text (CR LF or LF line ends) as plain text, never as markup, under title.
 void showScreenfulInformation(QWidget* owner, const QString& text, const QString& title);
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

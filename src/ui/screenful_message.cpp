@@ -1,9 +1,9 @@
-#include "app/screenful_message.h"
+#include "ui/screenful_message.h"
 
 #include <QMessageBox>
 #include <QStringList>
 
-namespace kolv::app {
+namespace kolv::ui {
 
 QString screenfulOf(const QString& text)
 {
@@ -36,4 +36,4 @@ void showScreenfulInformation(QWidget* owner, const QString& text, const QString
     box.exec();
 }
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

@@ -1,6 +1,6 @@
-#include "app/switch_button.h"
+#include "ui/switch_button.h"
 
-namespace kolv::app {
+namespace kolv::ui {
 
 SwitchButton::SwitchButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -56,4 +56,4 @@ void SwitchButton::setGrey(bool grey)
     setPalette(palette);
 }
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

@@ -1,17 +1,17 @@
 #pragma once
-// Reading the user's text files line by line without holding more than one line: a file of
-// any size, NUL bytes and all, costs a fixed amount of memory.
+// Where a line of text ends, in one place for every file the program reads: a stream is cut
+// into lines without holding more than one line, so a file of any size, NUL bytes and all,
+// costs a fixed amount of memory; a text already held whole is cut the same way.
 //
 // A line ends at CR LF, at a lone LF or at a lone CR, so files written on any system read the
 // same; a final line without an ending counts, an empty file has no line. Bytes other than
 // CR and LF, NUL included, stay in the line as they are.
 
-#include "common/regular_file.h"
-
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kolv {
 
@@ -45,9 +45,7 @@ private:
     bool m_stopped = false;
 };
 
-// Reads the file and hands its lines to onLine until the end or until onLine returns false.
-// Why nothing was handed on when the file cannot be opened, is not a regular file or is larger
-// than the configuration files' bound (a game list is a few KB); None when it was read.
-ReadRefusal forEachLineOfFile(const std::string& path, const LineHandler& onLine);
+// The lines of a text held whole, without their endings, cut as the splitter cuts them.
+std::vector<std::string> splitLines(std::string_view text);
 
 }  // namespace kolv

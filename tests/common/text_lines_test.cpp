@@ -1,4 +1,4 @@
-#include "catalogue/text_lines.h"
+#include "common/text_lines.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,7 @@ TEST(LineSplitter, LineEndsWhereverThePiecesBreak)
             SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in pieces of " << piece);
             EXPECT_EQ(splitInPieces(c.text, piece, MaxKeptLineBytes), c.lines);
         }
+        EXPECT_EQ(splitLines(c.text), c.lines) << "held whole: \"" << c.text << '"';
     }
 }
 
@@ -66,6 +67,8 @@ TEST(LineSplitter, OverlongLineIsCutButStillOneLine)
         EXPECT_EQ(lines[0], std::string(16, 'x'));
         EXPECT_EQ(lines[1], "next");
     }
+    // A text held whole is already in memory: its lines are kept whole.
+    EXPECT_EQ(splitLines(longLine + "\r\nnext"), (Lines{longLine, "next"}));
 }
 
 TEST(LineSplitter, StopsWhenTheReaderHasEnough)

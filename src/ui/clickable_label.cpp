@@ -1,8 +1,8 @@
-#include "app/clickable_label.h"
+#include "ui/clickable_label.h"
 
 #include <QMouseEvent>
 
-namespace kolv::app {
+namespace kolv::ui {
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -11,4 +11,4 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

@@ -1,6 +1,4 @@
-#include "catalogue/text_lines.h"
-
-#include "common/regular_file.h"
+#include "common/line_splitter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -84,24 +82,17 @@ bool LineSplitter::finish(const LineHandler& onLine)
     return !m_stopped;
 }
 
-ReadRefusal forEachLineOfFile(const std::string& path, const LineHandler& onLine)
+std::vector<std::string> splitLines(std::string_view text)
 {
-    RegularFile file(path, kConfigFileLimit);
-    if (!file.isOpen())
-        return file.refusal();
-    LineSplitter splitter;
-    std::string buffer(64 * 1024, '\0');
-    // The bound holds for a file that grows while it is read, too.
-    for (std::uintmax_t total = 0; total <= kConfigFileLimit;) {
-        const long got = file.read(buffer.data(), buffer.size());
-        if (got <= 0)
-            break;
-        total += static_cast<std::uintmax_t>(got);
-        if (!splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)), onLine))
-            return ReadRefusal::None;
-    }
-    splitter.finish(onLine);
-    return ReadRefusal::None;
+    std::vector<std::string> lines;
+    const LineHandler collect = [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    };
+    LineSplitter splitter(text.size());
+    splitter.feed(text, collect);
+    splitter.finish(collect);
+    return lines;
 }
 
 }  // namespace kolv

@@ -1,4 +1,4 @@
-#include "app/input_blocker.h"
+#include "ui/input_blocker.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kolv::app {
+namespace kolv::ui {
 namespace {
 
 constexpr std::array kInputEvents = {
@@ -60,4 +60,4 @@ bool InputBlocker::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

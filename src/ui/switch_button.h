@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPushButton>
 
-namespace kolv::app {
+namespace kolv::ui {
 
 class SwitchButton final : public QPushButton {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     QColor m_caption;  // the caption's colour while not grey
 };
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-namespace kolv::app {
+namespace kolv::ui {
 
 class ClickableLabel final : public QLabel {
     Q_OBJECT
@@ -17,4 +17,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace kolv::app
+}  // namespace kolv::ui

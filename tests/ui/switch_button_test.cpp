@@ -1,8 +1,8 @@
 // The main window's switches (Log, Game Setting, Close): three states that a player can tell
 // apart at a glance, and the rules of going between them.
 
-#include "app/switch_button.h"
 #include "ui/button_faces.h"
+#include "ui/switch_button.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kolv::app {
+namespace kolv::ui {
 namespace {
 
 struct Painted {
@@ -106,4 +106,4 @@ TEST(SwitchButton, AClickOnGreyTurnsItOn)
 }
 
 }  // namespace
-}  // namespace kolv::app
+}  // namespace kolv::ui
