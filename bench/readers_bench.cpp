@@ -10,11 +10,10 @@
 #include "common/clock.h"
 #include "common/files.h"
 #include "config/controller_settings.h"
-#include "config/core_settings_file.h"
-#include "config/core_settings_format.h"
+#include "config/core_settings.h"
 #include "config/file_set.h"
 #include "config/glide_settings.h"
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

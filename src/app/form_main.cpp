@@ -5,7 +5,7 @@
 #include "app/screenshot_view.h"
 #include "catalogue/fill_game_list.h"
 #include "common/files.h"
-#include "config/core_settings_file.h"
+#include "config/core_settings.h"
 #include "emulator/emulator_facts.h"
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"

@@ -5,8 +5,11 @@
 // operation here, with its side effects (an edited number sets its mark, the presets run
 // their steps in order), so the user, the file reader and the presets behave alike.
 
+#include "common/clock.h"
 #include "common/number_box.h"
 #include "config/emulator_path.h"
+#include "config/file_set.h"
+#include "settings/settings_store.h"
 
 #include <array>
 #include <ctime>
@@ -136,5 +139,19 @@ private:
     bool m_listAvailableGames = true;
     bool m_startTrainer = false;
 };
+
+// The text a number line puts into its box: the leading decimal number of value (blanks
+// inside it skipped, 0 when there is none) as plain decimal text. Nothing when the number
+// is too large to be shown that way; the box and its mark then stay as they were.
+std::optional<std::string> coreNumberText(std::string_view value);
+
+// "List Only Available Roms" and "Auto Start Trainer" from their stored texts, each a whole
+// number: 0 turns the switch off, 1 on; any other text leaves it as it was.
+void readCoreSwitches(const SettingsStore& settings, CoreSettings& values);
+
+// The start-up's run of the dialog without a window after a version change: Load, then
+// Accept, so the file takes the new version's layout.
+void rewriteCoreFile(const GameContext& context, std::string_view kolvVer, SettingsStore& settings,
+                     const Clock& clock, const PathForEmulator& form = {});
 
 }  // namespace kolv

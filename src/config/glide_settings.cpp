@@ -1,5 +1,7 @@
 #include "config/glide_settings.h"
 
+#include "common/clock.h"
+#include "config/file_set.h"
 #include "input/toggle_keys.h"
 
 namespace kolv {
@@ -65,6 +67,19 @@ void GlideSettings::resetToDefault()
     setBoxTicked(GlideBox::FrameSkipping, false);
     chooseResolution(kDefaultResolution);
     m_frameRate = kDefaultFrameRate;
+}
+
+GlideSettings GlideSettings::load(const GameContext& context)
+{
+    GlideSettings settings;
+    if (const std::string text = readChosenFile(context, ConfigFile::Glide); !text.empty())
+        settings.readText(text);
+    return settings;
+}
+
+bool GlideSettings::accept(const GameContext& context, const Clock& clock) const
+{
+    return writeAccepted(context, ConfigFile::Glide, writeText(clock.now()));
 }
 
 }  // namespace kolv

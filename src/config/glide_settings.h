@@ -2,7 +2,7 @@
 // Everything the Glide dialog shows, with the changes the dialog can make. The dialog only
 // displays this model; the rules of its controls (which choice ticks which box, what "Reset to
 // Default" does) live here. Reading and writing glide_renderer.cfg are declared below and
-// defined in glide_settings_format.cpp.
+// defined in glide_settings_text.cpp.
 
 #include "common/clock.h"
 #include "common/number_box.h"
@@ -101,7 +101,7 @@ public:
     void setBoxState(GlideBox which, TriState state) { m_boxes[index(which)] = state; }
     void offerOffScreen() { m_offScreenOffered = true; }
 
-    // --- glide_renderer.cfg (glide_settings_format.cpp)
+    // --- glide_renderer.cfg (glide_settings_text.cpp)
     // Applies the lines of a file's text, in order, on top of the current values.
     void readText(std::string_view text);
     // The whole file, written at the moment now (its first line carries the date).

@@ -1,13 +1,16 @@
 #include "config/renderer_settings.h"
 
+#include "common/clock.h"
+#include "config/file_set.h"
+
 #include <utility>
 
 namespace kolv {
 namespace {
 
 using Settings = RendererSettings;
-using Box = Settings::Box;
-using List = Settings::List;
+using Box = RendererBox;
+using List = RendererList;
 
 constexpr std::string_view kScanLines[] = {"none", "black", "bright"};
 constexpr std::string_view kTextureTypes[] = {"Default", "4 bit", "5bit", "8bit"};
@@ -16,12 +19,12 @@ constexpr std::string_view kZeroToTwo[] = {"0", "1", "2"};
 
 // In the order of List.
 constexpr Settings::ListFacts kLists[] = {
-    {List::ScanLines, "cmbScanLines", kScanLines, Box::ScanLinesMark},
-    {List::TextureType, "cmbTextureType", kTextureTypes, Box::TextureQualityMark},
-    {List::Filtering, "cmbFiltering", kFilterings, Box::TextureFilteringMark},
-    {List::Caching, "cmbCaching", kZeroToTwo, Box::TextureCachingMark},
-    {List::Blending, "cmbBlending", kZeroToTwo, std::nullopt},
-    {List::TurnDisplay, "cmbTurnDisplay", kZeroToTwo, std::nullopt},
+    {RendererList::ScanLines, "cmbScanLines", kScanLines, RendererBox::ScanLinesMark},
+    {RendererList::TextureType, "cmbTextureType", kTextureTypes, RendererBox::TextureQualityMark},
+    {RendererList::Filtering, "cmbFiltering", kFilterings, RendererBox::TextureFilteringMark},
+    {RendererList::Caching, "cmbCaching", kZeroToTwo, RendererBox::TextureCachingMark},
+    {RendererList::Blending, "cmbBlending", kZeroToTwo, std::nullopt},
+    {RendererList::TurnDisplay, "cmbTurnDisplay", kZeroToTwo, std::nullopt},
 };
 static_assert(std::size(kLists) == Settings::kListCount);
 
@@ -32,9 +35,9 @@ constexpr Settings::Preset kPresets[] = {
 
 // The lists' start entries in the order Load and "Reset to Default" set them (the presets
 // come first).
-constexpr std::pair<List, int> kStartEntries[] = {
-    {List::Blending, 0},  {List::Caching, 0},     {List::Filtering, 0},
-    {List::ScanLines, 0}, {List::TextureType, 3}, {List::TurnDisplay, 0},
+constexpr std::pair<RendererList, int> kStartEntries[] = {
+    {RendererList::Blending, 0},  {RendererList::Caching, 0},     {RendererList::Filtering, 0},
+    {RendererList::ScanLines, 0}, {RendererList::TextureType, 3}, {RendererList::TurnDisplay, 0},
 };
 
 }  // namespace
@@ -44,7 +47,7 @@ std::span<const Settings::ListFacts> RendererSettings::lists()
     return kLists;
 }
 
-const Settings::ListFacts& RendererSettings::facts(List list)
+const Settings::ListFacts& RendererSettings::facts(RendererList list)
 {
     return kLists[static_cast<std::size_t>(list)];
 }
@@ -54,39 +57,39 @@ std::span<const Settings::Preset> RendererSettings::presets()
     return kPresets;
 }
 
-std::size_t RendererSettings::textSlot(Text text)
+std::size_t RendererSettings::textSlot(RendererText text)
 {
     switch (text) {
-    case Text::FrameRate:
+    case RendererText::FrameRate:
         return 0;
-    case Text::Width:
+    case RendererText::Width:
         return 1;
-    case Text::Height:
+    case RendererText::Height:
         return 2;
     }
     return 0;
 }
 
-void RendererSettings::setBox(Box box, TriState state)
+void RendererSettings::setBox(RendererBox box, TriState state)
 {
     m_boxes[static_cast<std::size_t>(box)] = state;
 }
 
-void RendererSettings::clickBox(Box box)
+void RendererSettings::clickBox(RendererBox box)
 {
     // A grey box is neither on nor off; a click makes it a plain choice, and "on" is the
     // state the user sees the click ask for.
     setBox(box, isOn(box) ? TriState::Off : TriState::On);
 }
 
-void RendererSettings::editText(Text text, std::string value)
+void RendererSettings::editText(RendererText text, std::string value)
 {
     m_texts[textSlot(text)] = std::move(value);
-    if (text != Text::FrameRate)
-        setBox(Box::WindowSizeMark, TriState::On);
+    if (text != RendererText::FrameRate)
+        setBox(RendererBox::WindowSizeMark, TriState::On);
 }
 
-bool RendererSettings::chooseEntry(List list, int position)
+bool RendererSettings::chooseEntry(RendererList list, int position)
 {
     const ListFacts& info = facts(list);
     if (position < kNothingSelected || position >= static_cast<int>(info.entries.size()))
@@ -103,9 +106,9 @@ bool RendererSettings::choosePreset(int position)
         return false;
     m_preset = position;
     const Preset& preset = kPresets[static_cast<std::size_t>(position)];
-    editText(Text::Width, std::string(preset.width));
-    editText(Text::Height, std::string(preset.height));
-    setBox(Box::WindowSizeMark, TriState::On);
+    editText(RendererText::Width, std::string(preset.width));
+    editText(RendererText::Height, std::string(preset.height));
+    setBox(RendererBox::WindowSizeMark, TriState::On);
     return true;
 }
 
@@ -120,16 +123,31 @@ void RendererSettings::resetToDefault()
 {
     for (std::size_t index = 0; index < kBoxCount; ++index)
         m_boxes[index] = TriState::On;
-    for (const Box box : {Box::FullScreen, Box::Dithering, Box::FrameSkip, Box::ScanLinesMark})
+    for (const RendererBox box : {RendererBox::FullScreen, RendererBox::Dithering,
+                                  RendererBox::FrameSkip, RendererBox::ScanLinesMark})
         setBox(box, TriState::Off);
-    editText(Text::Width, "640");
-    editText(Text::Height, "480");
+    editText(RendererText::Width, "640");
+    editText(RendererText::Height, "480");
     // The frame rate returns to its start text as the sizes do, so that a reset gives the same
     // settings whatever the dialog showed before (its mark is on from here on, so it is
     // written).
-    editText(Text::FrameRate, "100");
+    editText(RendererText::FrameRate, "100");
     selectStartEntries();
-    m_depth = Depth::Bits32;
+    m_depth = RendererDepth::Bits32;
+}
+
+RendererSettings RendererSettings::load(const GameContext& context)
+{
+    RendererSettings settings;
+    settings.selectStartEntries();
+    // An absent, empty or unreadable file reads as no text: the start values stay.
+    settings.readText(readChosenFile(context, ConfigFile::Renderer));
+    return settings;
+}
+
+bool RendererSettings::accept(const GameContext& context, const Clock& clock) const
+{
+    return writeAccepted(context, ConfigFile::Renderer, writeText(clock.now()));
 }
 
 }  // namespace kolv

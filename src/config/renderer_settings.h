@@ -27,54 +27,58 @@ namespace kolv {
 class Clock;
 struct GameContext;
 
+// The check boxes Check1(0) to Check1(12); the value is the control's index.
+enum class RendererBox : std::uint8_t {
+    AutoFrameRate = 0,
+    DisplayFps = 1,
+    FullScreen = 2,
+    Dithering = 3,
+    FrameSkip = 4,
+    FrameLimit = 5,
+    WindowSizeMark = 6,
+    ScanLinesMark = 7,
+    FrameRateMark = 8,
+    TextureQualityMark = 9,
+    TextureCachingMark = 10,
+    TextureFilteringMark = 11,
+    RendererKeys = 12,
+};
+
+// The number boxes Text1(0), Text1(2) and Text1(3); the value is the control's index.
+enum class RendererText : std::uint8_t { FrameRate = 0, Width = 2, Height = 3 };
+
+// The lists with a file line, in the order of their table.
+enum class RendererList : std::uint8_t {
+    ScanLines,
+    TextureType,
+    Filtering,
+    Caching,
+    Blending,
+    TurnDisplay,
+};
+
+enum class RendererDepth : std::uint8_t { Bits16, Bits32 };
+
 class RendererSettings {
 public:
-    // The check boxes Check1(0) to Check1(12); the value is the control's index.
-    enum class Box : std::uint8_t {
-        AutoFrameRate = 0,
-        DisplayFps = 1,
-        FullScreen = 2,
-        Dithering = 3,
-        FrameSkip = 4,
-        FrameLimit = 5,
-        WindowSizeMark = 6,
-        ScanLinesMark = 7,
-        FrameRateMark = 8,
-        TextureQualityMark = 9,
-        TextureCachingMark = 10,
-        TextureFilteringMark = 11,
-        RendererKeys = 12,
-    };
     static constexpr std::size_t kBoxCount = 13;
 
-    // The number boxes Text1(0), Text1(2) and Text1(3); the value is the control's index.
-    enum class Text : std::uint8_t { FrameRate = 0, Width = 2, Height = 3 };
-    static constexpr std::array<Text, 3> kTexts = {Text::FrameRate, Text::Width, Text::Height};
+    static constexpr std::array<RendererText, 3> kTexts = {
+        RendererText::FrameRate, RendererText::Width, RendererText::Height};
     // Characters a user may type into a number box; the file may bring longer texts.
     static constexpr NumberBoxTyping kNumberBoxTyping{4};
 
-    // The lists with a file line, in the order of their table.
-    enum class List : std::uint8_t {
-        ScanLines,
-        TextureType,
-        Filtering,
-        Caching,
-        Blending,
-        TurnDisplay,
-    };
     static constexpr std::size_t kListCount = 6;
     static constexpr int kNothingSelected = -1;
 
-    enum class Depth : std::uint8_t { Bits16, Bits32 };
-
     struct ListFacts {
-        List list;
+        RendererList list;
         std::string_view controlName;
         std::span<const std::string_view> entries;
-        std::optional<Box> mark;  // the box that choosing an entry turns on
+        std::optional<RendererBox> mark;  // the box that choosing an entry turns on
     };
     static std::span<const ListFacts> lists();
-    static const ListFacts& facts(List list);
+    static const ListFacts& facts(RendererList list);
 
     // The window size presets of Combo1.
     struct Preset {
@@ -88,32 +92,32 @@ public:
     // The design values: what the dialog shows before Load reads anything.
     RendererSettings() = default;
 
-    TriState box(Box box) const { return m_boxes[static_cast<std::size_t>(box)]; }
-    bool isOn(Box box) const { return this->box(box) == TriState::On; }
-    const std::string& text(Text text) const { return m_texts[textSlot(text)]; }
-    int position(List list) const { return m_positions[static_cast<std::size_t>(list)]; }
+    TriState box(RendererBox box) const { return m_boxes[static_cast<std::size_t>(box)]; }
+    bool isOn(RendererBox box) const { return this->box(box) == TriState::On; }
+    const std::string& text(RendererText text) const { return m_texts[textSlot(text)]; }
+    int position(RendererList list) const { return m_positions[static_cast<std::size_t>(list)]; }
     int preset() const { return m_preset; }
-    Depth depth() const { return m_depth; }
+    RendererDepth depth() const { return m_depth; }
 
     // Sets a box's state; no other value changes.
-    void setBox(Box box, TriState state);
+    void setBox(RendererBox box, TriState state);
     // A user's click: off and grey turn on, on turns off.
-    void clickBox(Box box);
+    void clickBox(RendererBox box);
 
     // A change of a number box's text, by the user or by the program. A change of the width
     // or height turns "Window Size:" on; a change of the frame rate turns nothing on.
-    void editText(Text text, std::string value);
+    void editText(RendererText text, std::string value);
 
     // Choosing an entry (or kNothingSelected) turns the list's mark on, if it has one. A
     // position the list does not hold changes nothing and is no choice. Returns whether the
     // list took the position.
-    bool chooseEntry(List list, int position);
+    bool chooseEntry(RendererList list, int position);
 
     // Choosing a preset turns "Window Size:" on and puts its sizes into the size boxes. A
     // position outside the presets changes nothing.
     bool choosePreset(int position);
 
-    void setDepth(Depth depth) { m_depth = depth; }
+    void setDepth(RendererDepth depth) { m_depth = depth; }
 
     // What a Load does before it reads the file: each list to its start entry, as a choice.
     void selectStartEntries();
@@ -138,7 +142,7 @@ public:
     bool operator==(const RendererSettings&) const = default;
 
 private:
-    static std::size_t textSlot(Text text);
+    static std::size_t textSlot(RendererText text);
 
     std::array<TriState, kBoxCount> m_boxes = {
         TriState::On,  TriState::On,  TriState::Off, TriState::Off, TriState::Off,
@@ -150,7 +154,21 @@ private:
                                                kNothingSelected, kNothingSelected,
                                                kNothingSelected, kNothingSelected};
     int m_preset = kNothingSelected;
-    Depth m_depth = Depth::Bits32;
+    RendererDepth m_depth = RendererDepth::Bits32;
 };
+
+// The text of renderer.cfg, line by line.
+
+// The first line of the file, without its line ending:
+// ";Created with Quen's KoLv Front End 2026-12-12 22:08:50".
+std::string rendererCommentLine(const std::tm& now);
+
+// A line's value as the reader sees it: the leading decimal number of the text (blanks within
+// it skipped), or 0 when the text does not begin with a number.
+double rendererLineValue(std::string_view text);
+
+// Applies one line ("key = value"); a line without "=" or with an unknown key changes
+// nothing. Keys ignore letter case and surrounding blanks.
+void readRendererLine(RendererSettings& settings, std::string_view line);
 
 }  // namespace kolv

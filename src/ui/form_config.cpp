@@ -1,7 +1,7 @@
 #include "ui/form_config.h"
 
 #include "common/files.h"
-#include "config/core_settings_file.h"
+#include "config/core_settings.h"
 #include "emulator/detection.h"
 #include "qt_text/qt_text.h"
 #include "ui/dialog_kit.h"

@@ -1,6 +1,6 @@
 #include "ui/form_video.h"
 
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 #include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
 #include "ui/dialog_kit.h"
@@ -26,9 +26,9 @@ namespace kolv::ui {
 namespace {
 
 using Settings = RendererSettings;
-using Box = Settings::Box;
-using Text = Settings::Text;
-using List = Settings::List;
+using Box = RendererBox;
+using Text = RendererText;
+using List = RendererList;
 
 // Check1(0) to Check1(12).
 constexpr std::array<const char*, Settings::kBoxCount> kCheckCaptions = {
@@ -218,7 +218,7 @@ void FormVideo::connectControls()
     bind.chosen(m_preset, [this](int index) { m_settings.choosePreset(index); });
     for (std::size_t index = 0; index < m_depth.size(); ++index) {
         bind.pressed(m_depth[index], [this, index] {
-            m_settings.setDepth(index == 0 ? Settings::Depth::Bits16 : Settings::Depth::Bits32);
+            m_settings.setDepth(index == 0 ? RendererDepth::Bits16 : RendererDepth::Bits32);
         });
     }
     bind.pressed(m_reset, [this] { m_settings.resetToDefault(); });
@@ -239,7 +239,7 @@ void FormVideo::refresh()
     for (const auto& facts : Settings::lists())
         list(facts.list)->setCurrentIndex(m_settings.position(facts.list));
     m_preset->setCurrentIndex(m_settings.preset());
-    m_depth[m_settings.depth() == Settings::Depth::Bits16 ? 0 : 1]->setChecked(true);
+    m_depth[m_settings.depth() == RendererDepth::Bits16 ? 0 : 1]->setChecked(true);
 }
 
 void FormVideo::accept()

@@ -40,9 +40,9 @@ private:
     void placeControls();
     void connectControls();
     void refresh();
-    QCheckBox* check(RendererSettings::Box box) const;
-    QLineEdit* textBox(RendererSettings::Text text) const;
-    QComboBox* list(RendererSettings::List list) const;
+    QCheckBox* check(RendererBox box) const;
+    QLineEdit* textBox(RendererText text) const;
+    QComboBox* list(RendererList list) const;
 
     GameContext m_context;
     const Clock& m_clock;

@@ -1,5 +1,4 @@
-#include "config/core_settings_file.h"
-#include "config/core_settings_format.h"
+#include "config/core_settings.h"
 #include "emulator/detection.h"
 #include "settings/settings_keys.h"
 #include "support/temp_folder.h"

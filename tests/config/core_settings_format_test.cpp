@@ -1,5 +1,5 @@
 #include "common/clock.h"
-#include "config/core_settings_format.h"
+#include "config/core_settings.h"
 
 #include <gtest/gtest.h>
 

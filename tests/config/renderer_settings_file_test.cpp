@@ -1,4 +1,5 @@
-#include "config/renderer_settings_file.h"
+#include "config/file_set.h"
+#include "config/renderer_settings.h"
 #include "renderer_test_support.h"
 #include "support/temp_folder.h"
 
@@ -72,7 +73,7 @@ TEST(RendererFileWriter, EveryValueAndEveryOptionalLine)
     settings.editText(Text::FrameRate, "75");
     settings.editText(Text::Width, "1024");
     settings.editText(Text::Height, "768");
-    settings.setDepth(Settings::Depth::Bits16);
+    settings.setDepth(RendererDepth::Bits16);
     settings.chooseEntry(List::ScanLines, 2);
     settings.chooseEntry(List::Blending, Settings::kNothingSelected);
     settings.chooseEntry(List::Filtering, 3);
@@ -196,7 +197,7 @@ TEST(RendererFile, WriteThenReadGivesTheSameSettings)
     changed.editText(Text::Width, "1280");
     changed.editText(Text::Height, "1024");
     changed.editText(Text::FrameRate, "100");  // not written while its mark is off
-    changed.setDepth(Settings::Depth::Bits16);
+    changed.setDepth(RendererDepth::Bits16);
     changed.chooseEntry(List::ScanLines, 1);
     changed.chooseEntry(List::TextureType, Settings::kNothingSelected);
     changed.chooseEntry(List::Filtering, 2);

@@ -1,4 +1,4 @@
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 #include "renderer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ std::function<void(Settings&)> entry(List list, int position)
 }
 std::function<void(Settings&)> depth16()
 {
-    return [](Settings& s) { s.setDepth(Settings::Depth::Bits16); };
+    return [](Settings& s) { s.setDepth(RendererDepth::Bits16); };
 }
 TEST(RendererFileReader, EachLineHasItsEffect)
 {
@@ -132,10 +132,8 @@ TEST(RendererFileReader, LinesEndAtCrLfLoneCrAndLoneLfAndALaterLineWins)
     EXPECT_EQ(settings.box(Box::DisplayFps), State::Off);
     EXPECT_EQ(settings.box(Box::FrameSkip), State::On);
 
-    EXPECT_EQ(loadedFrom("ColorDepth = 16\r\nColorDepth = 24\r\n").depth(),
-              Settings::Depth::Bits32);
-    EXPECT_EQ(loadedFrom("ColorDepth = 24\r\ncolordepth = 16\r\n").depth(),
-              Settings::Depth::Bits16);
+    EXPECT_EQ(loadedFrom("ColorDepth = 16\r\nColorDepth = 24\r\n").depth(), RendererDepth::Bits32);
+    EXPECT_EQ(loadedFrom("ColorDepth = 24\r\ncolordepth = 16\r\n").depth(), RendererDepth::Bits16);
 }
 
 TEST(RendererFileReader, ReadingBeginsFromTheStartEntries)
@@ -179,7 +177,7 @@ TEST(RendererFileReader, OutOfRangeNumbersLeaveTheControl)
     Settings huge = loadedWithoutFile();
     readRendererLine(huge, "ColorDepth = 16");
     readRendererLine(huge, "ColorDepth = 1e400");
-    EXPECT_EQ(huge.depth(), Settings::Depth::Bits32);
+    EXPECT_EQ(huge.depth(), RendererDepth::Bits32);
 }
 
 TEST(RendererFileReader, BadInputNeitherCrashesNorHangs)

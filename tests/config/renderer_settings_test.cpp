@@ -9,10 +9,10 @@ namespace kolv {
 namespace {
 
 using Settings = RendererSettings;
-using Box = Settings::Box;
+using Box = RendererBox;
 using State = TriState;
-using Text = Settings::Text;
-using List = Settings::List;
+using Text = RendererText;
+using List = RendererList;
 
 Settings loadedWithoutFile()
 {
@@ -55,7 +55,7 @@ TEST(RendererSettings, DesignValuesAndValuesAfterLoadWithoutAFile)
         EXPECT_EQ(settings.text(Text::FrameRate), "100");
         EXPECT_EQ(settings.text(Text::Width), "640");
         EXPECT_EQ(settings.text(Text::Height), "480");
-        EXPECT_EQ(settings.depth(), Settings::Depth::Bits32);
+        EXPECT_EQ(settings.depth(), RendererDepth::Bits32);
     }
 
     const std::pair<List, int> afterLoad[] = {
@@ -227,7 +227,7 @@ void expectResetValues(const Settings& settings)
     const Settings loaded = loadedWithoutFile();
     for (const auto& facts : Settings::lists())
         EXPECT_EQ(settings.position(facts.list), loaded.position(facts.list)) << facts.controlName;
-    EXPECT_EQ(settings.depth(), Settings::Depth::Bits32);
+    EXPECT_EQ(settings.depth(), RendererDepth::Bits32);
 }
 
 TEST(RendererSettings, ResetToDefaultGivesTheSameValuesFromAnyStart)
@@ -242,7 +242,7 @@ TEST(RendererSettings, ResetToDefaultGivesTheSameValuesFromAnyStart)
     for (const auto& facts : Settings::lists())
         changed.chooseEntry(facts.list, Settings::kNothingSelected);
     changed.chooseEntry(List::ScanLines, 2);
-    changed.setDepth(Settings::Depth::Bits16);
+    changed.setDepth(RendererDepth::Bits16);
 
     // The scan lines list already showing "none" still ends with its mark on.
     Settings showingNone = loadedWithoutFile();

@@ -3,17 +3,17 @@
 // Load starts.
 
 #include "common/clock.h"
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 
 #include <string_view>
 
 namespace kolv::test {
 
 using Settings = RendererSettings;
-using Box = Settings::Box;
+using Box = RendererBox;
 using State = TriState;
-using Text = Settings::Text;
-using List = Settings::List;
+using Text = RendererText;
+using List = RendererList;
 
 inline const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
 

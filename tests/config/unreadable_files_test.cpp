@@ -3,10 +3,10 @@
 // the start values.
 #include "common/clock.h"
 #include "config/controller_settings.h"
-#include "config/core_settings_file.h"
+#include "config/core_settings.h"
 #include "config/file_set.h"
 #include "config/glide_settings.h"
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 #include "settings/settings_store.h"
 #include "support/temp_folder.h"
 

@@ -3,10 +3,10 @@
 // failed write is not reported as a success.
 #include "common/files.h"
 #include "config/controller_settings.h"
-#include "config/core_settings_format.h"
+#include "config/core_settings.h"
 #include "config/file_set.h"
 #include "config/glide_settings.h"
-#include "config/renderer_settings_file.h"
+#include "config/renderer_settings.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 

@@ -11,7 +11,6 @@
 //   which must then leave them alone.
 
 #include "config/core_settings.h"
-#include "config/core_settings_format.h"
 #include "fuzz_support.h"
 
 #include <array>

@@ -3,7 +3,6 @@
 // box only when it is off, so grey is written as nothing and reads back as on.
 
 #include "config/renderer_settings.h"
-#include "config/renderer_settings_file.h"
 #include "fuzz_support.h"
 
 #include <cstddef>
@@ -14,7 +13,7 @@
 namespace {
 
 using namespace kolv;
-using Box = RendererSettings::Box;
+using Box = RendererBox;
 using State = TriState;
 
 RendererSettings load(std::string_view text)

@@ -6,7 +6,6 @@
 // read the texts the program itself stores back to the values stored.
 
 #include "config/core_settings.h"
-#include "config/core_settings_file.h"
 #include "fuzz_support.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"

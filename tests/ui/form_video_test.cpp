@@ -186,11 +186,11 @@ TEST(FormVideo, NumberBoxesTakeDigitsAndBackspaceUpToFourTyped)
     EXPECT_EQ(open.check(6)->checkState(), Qt::Checked);
     QTest::keyClick(width, Qt::Key_Backspace);
     EXPECT_EQ(width->text(), QStringLiteral("123"));
-    EXPECT_EQ(open.dialog.settings().text(RendererSettings::Text::Width), "123");
+    EXPECT_EQ(open.dialog.settings().text(RendererText::Width), "123");
 
     // A letter into the frame rate box changes nothing; digits leave its mark off.
     open.typeInto(0, "x9");
-    EXPECT_EQ(open.dialog.settings().text(RendererSettings::Text::FrameRate), "9");
+    EXPECT_EQ(open.dialog.settings().text(RendererText::FrameRate), "9");
     EXPECT_EQ(open.check(8)->checkState(), Qt::Unchecked);
 }
 

@@ -1,7 +1,7 @@
 // The files the emulator reads name our paths as the emulator sees them: under Wine the roms
 // folder of kolv.cfg and the output line of controller.cfg are Windows paths.
 #include "config/controller_settings.h"
-#include "config/core_settings_file.h"
+#include "config/core_settings.h"
 #include "temp_folder.h"
 #include "wine/windows_batch.h"
 

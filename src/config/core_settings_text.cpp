@@ -1,9 +1,8 @@
-#include "config/core_settings_format.h"
-
 #include "common/clock.h"
 #include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "config/core_settings.h"
 #include "config/file_header.h"
 #include "config/short_path.h"
 #include "emulator/emulator_facts.h"

@@ -1,11 +1,10 @@
-#include "config/renderer_settings_file.h"
-
 #include "common/clock.h"
 #include "common/files.h"
 #include "common/line_splitter.h"
 #include "common/numbers.h"
 #include "common/text.h"
 #include "config/file_header.h"
+#include "config/renderer_settings.h"
 #include "emulator/emulator_facts.h"
 
 #include <charconv>
@@ -17,9 +16,6 @@ namespace kolv {
 namespace {
 
 using Settings = RendererSettings;
-using Box = Settings::Box;
-using Text = Settings::Text;
-using List = Settings::List;
 
 constexpr std::string_view kSeparator = " = ";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -38,31 +34,31 @@ enum class Need : std::uint8_t {
 // the reader turns the mark on and gives the value to the control.
 struct SettingLine {
     std::string_view key;
-    std::variant<Box, Text, List, DepthValue> control;
-    std::optional<Box> mark = std::nullopt;
+    std::variant<RendererBox, RendererText, RendererList, DepthValue> control;
+    std::optional<RendererBox> mark = std::nullopt;
     Need need = Need::Always;
 };
 
 // In the file's order.
 constexpr SettingLine kLines[] = {
-    {"XSize", Text::Width, Box::WindowSizeMark, Need::SizesNotEmpty},
-    {"YSize", Text::Height, Box::WindowSizeMark, Need::SizesNotEmpty},
-    {"FullScreen", Box::FullScreen},
+    {"XSize", RendererText::Width, RendererBox::WindowSizeMark, Need::SizesNotEmpty},
+    {"YSize", RendererText::Height, RendererBox::WindowSizeMark, Need::SizesNotEmpty},
+    {"FullScreen", RendererBox::FullScreen},
     {"ColorDepth", DepthValue{}},
-    {"ScanLines", List::ScanLines, Box::ScanLinesMark},
-    {"Blending", List::Blending},
-    {"Dithering", Box::Dithering},
-    {"ShowFPS", Box::DisplayFps},
-    {"FrameLimitation", Box::FrameLimit},
-    {"FrameSkipping", Box::FrameSkip},
-    {"FramerateDetection", Box::AutoFrameRate},
-    {"FramerateManual", Text::FrameRate, Box::FrameRateMark, Need::TextNotEmpty},
-    {"Filtering", List::Filtering, Box::TextureFilteringMark},
-    {"TextureCaching", List::Caching, Box::TextureCachingMark},
-    {"TextureType", List::TextureType, Box::TextureQualityMark},
-    {"TurnDisplay", List::TurnDisplay},
+    {"ScanLines", RendererList::ScanLines, RendererBox::ScanLinesMark},
+    {"Blending", RendererList::Blending},
+    {"Dithering", RendererBox::Dithering},
+    {"ShowFPS", RendererBox::DisplayFps},
+    {"FrameLimitation", RendererBox::FrameLimit},
+    {"FrameSkipping", RendererBox::FrameSkip},
+    {"FramerateDetection", RendererBox::AutoFrameRate},
+    {"FramerateManual", RendererText::FrameRate, RendererBox::FrameRateMark, Need::TextNotEmpty},
+    {"Filtering", RendererList::Filtering, RendererBox::TextureFilteringMark},
+    {"TextureCaching", RendererList::Caching, RendererBox::TextureCachingMark},
+    {"TextureType", RendererList::TextureType, RendererBox::TextureQualityMark},
+    {"TurnDisplay", RendererList::TurnDisplay},
     // Written only to turn the keys off; nothing is written while they are on.
-    {"EnableKeys", Box::RendererKeys, std::nullopt, Need::BoxOff},
+    {"EnableKeys", RendererBox::RendererKeys, std::nullopt, Need::BoxOff},
 };
 
 template <class... Ts>
@@ -94,23 +90,23 @@ void applyValue(Settings& settings, const SettingLine& line, double value)
     if (line.mark)
         settings.setBox(*line.mark, TriState::On);
     std::visit(Overloaded{
-                   [&](Box box) {
+                   [&](RendererBox box) {
                        // Any state number other than 0, 1 and 2 leaves the box as it was.
                        const auto state = toInt16HalfEven(value);
                        if (state && *state >= 0 && *state <= 2)
                            settings.setBox(box, static_cast<TriState>(*state));
                    },
-                   [&](Text text) {
+                   [&](RendererText text) {
                        if (auto digits = plainDecimalText(value))
                            settings.editText(text, std::move(*digits));
                    },
-                   [&](List list) {
+                   [&](RendererList list) {
                        if (const auto position = toInt16HalfEven(value))
                            settings.chooseEntry(list, *position);
                    },
                    [&](DepthValue) {
-                       settings.setDepth(value == 16.0 ? Settings::Depth::Bits16
-                                                       : Settings::Depth::Bits32);
+                       settings.setDepth(value == 16.0 ? RendererDepth::Bits16
+                                                       : RendererDepth::Bits32);
                    },
                },
                line.control);
@@ -124,11 +120,12 @@ bool needHolds(const Settings& settings, const SettingLine& line)
     case Need::Always:
         return true;
     case Need::SizesNotEmpty:
-        return !settings.text(Text::Width).empty() && !settings.text(Text::Height).empty();
+        return !settings.text(RendererText::Width).empty()
+               && !settings.text(RendererText::Height).empty();
     case Need::TextNotEmpty:
-        return !settings.text(std::get<Text>(line.control)).empty();
+        return !settings.text(std::get<RendererText>(line.control)).empty();
     case Need::BoxOff:
-        return settings.box(std::get<Box>(line.control)) == TriState::Off;
+        return settings.box(std::get<RendererBox>(line.control)) == TriState::Off;
     }
     return false;
 }
@@ -137,11 +134,11 @@ std::string valueText(const Settings& settings, const SettingLine& line)
 {
     return std::visit(
         Overloaded{
-            [&](Box box) { return std::to_string(static_cast<int>(settings.box(box))); },
-            [&](Text text) { return settings.text(text); },
-            [&](List list) { return std::to_string(settings.position(list)); },
+            [&](RendererBox box) { return std::to_string(static_cast<int>(settings.box(box))); },
+            [&](RendererText text) { return settings.text(text); },
+            [&](RendererList list) { return std::to_string(settings.position(list)); },
             [&](DepthValue) {
-                return std::string(settings.depth() == Settings::Depth::Bits16 ? "16" : "32");
+                return std::string(settings.depth() == RendererDepth::Bits16 ? "16" : "32");
             },
         },
         line.control);
@@ -201,20 +198,6 @@ std::string RendererSettings::writeText(const std::tm& now) const
         file += kLineEnd;
     }
     return file;
-}
-
-RendererSettings RendererSettings::load(const GameContext& context)
-{
-    RendererSettings settings;
-    settings.selectStartEntries();
-    // An absent, empty or unreadable file reads as no text: the start values stay.
-    settings.readText(readChosenFile(context, ConfigFile::Renderer));
-    return settings;
-}
-
-bool RendererSettings::accept(const GameContext& context, const Clock& clock) const
-{
-    return writeAccepted(context, ConfigFile::Renderer, writeText(clock.now()));
 }
 
 }  // namespace kolv

@@ -222,17 +222,4 @@ void GlideSettings::readText(std::string_view text)
         readLine(*this, line);
 }
 
-GlideSettings GlideSettings::load(const GameContext& context)
-{
-    GlideSettings settings;
-    if (const std::string text = readChosenFile(context, ConfigFile::Glide); !text.empty())
-        settings.readText(text);
-    return settings;
-}
-
-bool GlideSettings::accept(const GameContext& context, const Clock& clock) const
-{
-    return writeAccepted(context, ConfigFile::Glide, writeText(clock.now()));
-}
-
 }  // namespace kolv
