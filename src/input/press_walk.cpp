@@ -56,11 +56,9 @@ std::string pressPrompt(int selector, int secondsLeft)
                        secondsLeft);
 }
 
-std::string noEntryPrompt(int selector, int secondsLeft)
+std::string noEntryPrompt(int secondsLeft)
 {
-    return withSeconds("That key has no entry: pick one from the list, or press another for "
-                           + controlCaption(selector),
-                       secondsLeft);
+    return withSeconds("That key has no entry: pick one from the list", secondsLeft);
 }
 
 }  // namespace kolv

@@ -23,7 +23,7 @@ std::string controlCaption(int selector);
 // "Press the key or gamepad input for Up (5 s)".
 std::string pressPrompt(int selector, int secondsLeft);
 
-// After a key that has no entry: the player picks one from the list or presses another.
-std::string noEntryPrompt(int selector, int secondsLeft);
+// After a key that has no entry: the player picks one from the list (or presses another).
+std::string noEntryPrompt(int secondsLeft);
 
 }  // namespace kolv

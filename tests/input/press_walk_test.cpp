@@ -27,9 +27,7 @@ TEST(PressWalk, PromptsNameTheControlAndTheSecondsLeft)
     for (const auto& [selector, caption] : captions)
         EXPECT_EQ(controlCaption(selector), caption) << selector;
     EXPECT_EQ(pressPrompt(7, 5), "Press the key or gamepad input for Up (5 s)");
-    EXPECT_EQ(noEntryPrompt(8, 3),
-              "That key has no entry: pick one from the list, or press another for Button 1 "
-              "(3 s)");
+    EXPECT_EQ(noEntryPrompt(3), "That key has no entry: pick one from the list (3 s)");
 }
 
 }  // namespace
