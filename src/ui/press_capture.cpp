@@ -1,19 +1,29 @@
 #include "ui/press_capture.h"
 
 #include "input/key_capture.h"
+#include "input/pad_capture.h"
 #include "input/press_walk.h"
+#include "platform/pad_reader.h"
 #include "qt_text/qt_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace kolv::ui {
+namespace {
+
+// How often the pads are read while a capture runs: well within a short press.
+constexpr std::chrono::milliseconds kPadPollInterval(10);
+
+}  // namespace
 
 PressCapture::PressCapture(Handlers handlers, std::chrono::milliseconds second, QObject* parent)
     : QObject(parent), m_handlers(std::move(handlers))
 {
     m_countdown.setInterval(second);
     connect(&m_countdown, &QTimer::timeout, this, &PressCapture::tick);
+    m_padPoll.setInterval(kPadPollInterval);
+    connect(&m_padPoll, &QTimer::timeout, this, &PressCapture::pollPads);
 }
 
 PressCapture::~PressCapture()
@@ -34,7 +44,28 @@ void PressCapture::start(std::vector<int> selectors)
     m_step = 0;
     // Before any widget sees them: keys, shortcuts and clicks of the whole program.
     qApp->installEventFilter(this);
+    startPads();
     showStep();
+}
+
+void PressCapture::startPads()
+{
+    // Without SDL or without pads only the keyboard answers.
+    m_pads = std::make_unique<PadReader>();
+    if (!m_pads->available()) {
+        m_pads.reset();
+        return;
+    }
+    m_padCapture = std::make_unique<PadCapture>(m_pads->read());
+    m_padPoll.start();
+}
+
+void PressCapture::pollPads()
+{
+    if (!running() || !m_pads)
+        return;
+    if (const auto position = m_padCapture->update(m_pads->read()))
+        pressed(*position);
 }
 
 void PressCapture::stop()
@@ -50,6 +81,9 @@ void PressCapture::finish()
 {
     m_step = m_selectors.size();
     m_countdown.stop();
+    m_padPoll.stop();
+    m_padCapture.reset();
+    m_pads.reset();
     m_handlers.mark(-1);
     m_handlers.prompt({});
 }

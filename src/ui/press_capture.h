@@ -10,7 +10,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace kolv {
+class PadCapture;
+class PadReader;
+}  // namespace kolv
 
 namespace kolv::ui {
 
@@ -49,11 +55,16 @@ private:
     void showStep();
     void nextStep();
     void tick();
+    void startPads();
+    void pollPads();
     void pressed(int position);
     int selector() const;
 
     Handlers m_handlers;
     QTimer m_countdown;
+    QTimer m_padPoll;
+    std::unique_ptr<PadReader> m_pads;  // SDL, only while a capture runs
+    std::unique_ptr<PadCapture> m_padCapture;
     std::vector<int> m_selectors;
     std::size_t m_step = 0;
     int m_secondsLeft = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// The gamepads, read through SDL while a press capture runs. SDL is loaded when a reader is
+// made and let go when it ends; without the library, or without pads, there is simply
+// nothing to read.
+
+#include "input/pad_capture.h"
+
+#include <memory>
+#include <vector>
+
+namespace kolv {
+
+class PadReader {
+public:
+    PadReader();
+    ~PadReader();
+    PadReader(const PadReader&) = delete;
+    PadReader& operator=(const PadReader&) = delete;
+
+    // Whether SDL could be loaded and its joystick support started.
+    bool available() const;
+
+    // Every pad's inputs now, in SDL's device order (the first pad is joystick 1).
+    std::vector<PadState> read();
+
+private:
+    struct Sdl;
+    std::unique_ptr<Sdl> m_sdl;
+};
+
+}  // namespace kolv
