@@ -9,9 +9,6 @@
 namespace kolv {
 namespace {
 
-// SDL's name on every distribution; the program runs without it.
-constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
-
 // SDL's game controller buttons in the order the emulator numbers them.
 constexpr std::array<SDL_GameControllerButton, static_cast<std::size_t>(ControllerButton::Count)>
     kControllerButtons = {
@@ -68,9 +65,9 @@ struct PadReader::Sdl {
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     std::map<SDL_JoystickID, SDL_Joystick*> joysticks;
 
-    bool load()
+    bool load(const char* name)
     {
-        library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
+        library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
         return library != nullptr && resolve(library, "SDL_InitSubSystem", initSubSystem)
                && resolve(library, "SDL_QuitSubSystem", quitSubSystem)
                && resolve(library, "SDL_SetHint", setHint)
@@ -158,9 +155,9 @@ struct PadReader::Sdl {
     }
 };
 
-PadReader::PadReader() : m_sdl(std::make_unique<Sdl>())
+PadReader::PadReader(const char* library) : m_sdl(std::make_unique<Sdl>())
 {
-    if (!m_sdl->load() || !m_sdl->start())
+    if (!m_sdl->load(library) || !m_sdl->start())
         m_sdl.reset();
 }
 

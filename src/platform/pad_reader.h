@@ -10,9 +10,13 @@
 
 namespace kolv {
 
+// SDL's name on every distribution.
+inline constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+
 class PadReader {
 public:
-    PadReader();
+    // Loads the library of that name and starts its joystick support.
+    explicit PadReader(const char* library = kSdlLibrary);
     ~PadReader();
     PadReader(const PadReader&) = delete;
     PadReader& operator=(const PadReader&) = delete;

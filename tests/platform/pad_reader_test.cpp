@@ -83,6 +83,15 @@ TEST_F(PadReaderTest, TheSecondPadGivesJoystick2Names)
     EXPECT_EQ(captured([&] { first.button(0, true); }), "j1b1");
 }
 
+TEST_F(PadReaderTest, WithoutTheLibraryThereIsNothingToRead)
+{
+    VirtualPad pad(VirtualPad::joystick());
+    PadReader reader("libkolvfe-test-no-such-library.so.0");
+    EXPECT_FALSE(reader.available());
+    pad.button(0, true);
+    EXPECT_TRUE(reader.read().empty());
+}
+
 TEST_F(PadReaderTest, NoPadAtAll)
 {
     PadReader reader;

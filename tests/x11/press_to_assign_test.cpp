@@ -116,7 +116,7 @@ protected:
 
 TEST_F(PressToAssignTest, TheWalkAssignsEveryControlAndEnterAcceptsAfterIt)
 {
-    m_x.click(*find<QPushButton>("btnPressKeys"));
+    m_x.chord(kLeftAlt, kP);  // "&Press Keys..."
     ASSERT_TRUE(waitingFor("Coin 1"));
     EXPECT_TRUE(find<QPushButton>("btnStopPress")->isVisible());
     // Tab, Enter and Escape are entries like any other key: none of them leaves the walk.
@@ -214,6 +214,18 @@ TEST_F(PressToAssignTest, OneSelectorByItsContextMenu)
     m_x.click(*selector(kCoin), 3);
     ASSERT_TRUE(test::waitUntil([&] { return assigned(1, kCoin) == kTrailingNull; }));
     EXPECT_EQ(assigned(0, kCoin), FindKey("k6"));
+
+    // The combo key selector has the same menu.
+    m_x.click(*find<QPushButton>("btnCombos"));
+    ASSERT_TRUE(test::waitUntil([&] { return selector(kComboKeySelector)->isVisible(); }));
+    answerMenuWith(kP);
+    m_x.click(*selector(kComboKeySelector), 3);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return prompt().startsWith(QLatin1String("Press the key or gamepad input for the combo"));
+    }));
+    press(kV, kComboKeySelector, "V");
+    EXPECT_EQ(m_dialog->settings().selections()[kComboKeySelector], FindKey("k2F"));
+    m_x.click(*find<QPushButton>("btnBack"));
 
     m_x.click(*find<QPushButton>("btnOK"));
     ASSERT_TRUE(test::waitUntil([&] { return m_dialog->result() == QDialog::Accepted; }));

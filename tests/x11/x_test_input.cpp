@@ -40,6 +40,15 @@ void XTestInput::key(unsigned evdevCode)
     XFlush(d);
 }
 
+void XTestInput::chord(unsigned modifier, unsigned evdevCode)
+{
+    Display* d = display(m_display);
+    XTestFakeKeyEvent(d, modifier + kEvdevOffset, True, CurrentTime);
+    key(evdevCode);
+    XTestFakeKeyEvent(d, modifier + kEvdevOffset, False, CurrentTime);
+    XFlush(d);
+}
+
 void XTestInput::click(const QWidget& widget, QPoint at, unsigned button)
 {
     Display* d = display(m_display);

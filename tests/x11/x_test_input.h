@@ -17,7 +17,7 @@ inline constexpr unsigned kEscape = 1, k1 = 2, kTab = 15, kEnter = 28, kA = 30, 
                           kJ = 36, kN = 49, kP = 25, kRightShift = 54, kF4 = 62, kF5 = 63,
                           kKeypad8 = 72, kKeypad4 = 75, kKeypad6 = 77, kKeypad2 = 80, kF12 = 88,
                           kKeypadEnter = 96, kRightCtrl = 97, kHome = 102, kInsert = 110,
-                          kDelete = 111, kVolumeUp = 115;
+                          kLeftAlt = 56, kV = 47, kDelete = 111, kVolumeUp = 115;
 }  // namespace evdev
 
 // Processes events until the condition holds or the time is up; whether it holds.
@@ -46,6 +46,8 @@ public:
     bool ready() const;
     // Press and release of the key with that kernel key code.
     void key(unsigned evdevCode);
+    // The modifier held while the key is pressed and released.
+    void chord(unsigned modifier, unsigned evdevCode);
     // A click with button 1 (left) or 3 (right) at a point of the widget, or its middle.
     void click(const QWidget& widget, QPoint at, unsigned button = 1);
     void click(const QWidget& widget, unsigned button = 1);
