@@ -52,7 +52,7 @@ void FormController::buildPressControls()
     m_stopPress->setGeometry(m_unit.rect(1510, 1150, 900, 285));
     m_stopPress->setAutoDefault(false);
     m_stopPress->hide();
-    // Over the credits line, the one line as wide as the dialog.
+    // In the place of the credits line, the one line as wide as the dialog.
     m_pressLine = new QLabel(this);
     m_pressLine->setObjectName(QStringLiteral("lblPress"));
     m_pressLine->setGeometry(m_credits->geometry());
@@ -87,6 +87,7 @@ void FormController::connectPress()
     connect(m_stopPress, &QPushButton::clicked, this, [this] { m_press->stop(); });
     connect(m_press, &PressCapture::ended, this, [this] {
         m_pressLine->hide();
+        m_credits->show();
         m_stopPress->hide();
         m_pressKeys->setEnabled(true);
     });
@@ -103,8 +104,8 @@ void FormController::startPress(std::vector<int> selectors)
     const bool walk = selectors.size() > 1;
     m_pressKeys->setEnabled(false);
     m_stopPress->show();
+    m_credits->hide();
     m_pressLine->show();
-    m_pressLine->raise();
     if (walk) {
         // Once the walk ends, Enter accepts.
         connect(

@@ -154,6 +154,7 @@ TEST_F(PressToAssignTest, TheWalkAssignsEveryControlAndEnterAcceptsAfterIt)
     // The walk has ended: the line is gone and Enter accepts.
     EXPECT_TRUE(test::waitUntil([&] { return !find<QLabel>("lblPress")->isVisible(); }));
     EXPECT_TRUE(find<QPushButton>("btnPressKeys")->isEnabled());
+    EXPECT_TRUE(find<QLabel>("lblCredits_0")->isVisible());
     EXPECT_TRUE(find<QPushButton>("btnOK")->hasFocus());
     m_x.key(kEnter);
     ASSERT_TRUE(test::waitUntil([&] { return m_dialog->result() == QDialog::Accepted; }));
