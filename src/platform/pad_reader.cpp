@@ -43,6 +43,8 @@ struct PadReader::Sdl {
     bool started = false;
     decltype(SDL_InitSubSystem)* initSubSystem = nullptr;
     decltype(SDL_QuitSubSystem)* quitSubSystem = nullptr;
+    decltype(SDL_WasInit)* wasInit = nullptr;
+    decltype(SDL_Quit)* quit = nullptr;
     decltype(SDL_SetHint)* setHint = nullptr;
     decltype(SDL_NumJoysticks)* numJoysticks = nullptr;
     decltype(SDL_JoystickGetDeviceInstanceID)* deviceInstance = nullptr;
@@ -70,6 +72,7 @@ struct PadReader::Sdl {
         library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
         return library != nullptr && resolve(library, "SDL_InitSubSystem", initSubSystem)
                && resolve(library, "SDL_QuitSubSystem", quitSubSystem)
+               && resolve(library, "SDL_WasInit", wasInit) && resolve(library, "SDL_Quit", quit)
                && resolve(library, "SDL_SetHint", setHint)
                && resolve(library, "SDL_NumJoysticks", numJoysticks)
                && resolve(library, "SDL_JoystickGetDeviceInstanceID", deviceInstance)
@@ -148,8 +151,12 @@ struct PadReader::Sdl {
             if (pad != nullptr)
                 joystickClose(pad);
         }
-        if (started)
+        if (started) {
             quitSubSystem(SDL_INIT_GAMECONTROLLER);
+            // Nothing else of the process uses SDL: all of it goes, down to its D-Bus link.
+            if (wasInit(SDL_INIT_EVERYTHING) == 0)
+                quit();
+        }
         if (library != nullptr)
             dlclose(library);
     }
