@@ -85,6 +85,8 @@ void FormController::connectPress()
             [this] { startPress(pressWalkOrder(m_settings.CurrentPlayer())); });
     // The click itself has ended the capture.
     connect(m_stopPress, &QPushButton::clicked, this, [this] { m_press->stop(); });
+    // Keys go back to the program when the dialog closes in the middle of a capture.
+    connect(this, &QDialog::finished, m_press, &PressCapture::stop);
     connect(m_press, &PressCapture::ended, this, [this] {
         m_pressLine->hide();
         m_credits->show();
