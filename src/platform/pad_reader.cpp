@@ -49,6 +49,8 @@ struct PadReader::Sdl {
     decltype(SDL_NumJoysticks)* numJoysticks = nullptr;
     decltype(SDL_JoystickGetDeviceInstanceID)* deviceInstance = nullptr;
     decltype(SDL_JoystickUpdate)* joystickUpdate = nullptr;
+    decltype(SDL_JoystickEventState)* joystickEvents = nullptr;
+    decltype(SDL_GameControllerEventState)* controllerEvents = nullptr;
     decltype(SDL_IsGameController)* isGameController = nullptr;
     decltype(SDL_GameControllerOpen)* controllerOpen = nullptr;
     decltype(SDL_GameControllerClose)* controllerClose = nullptr;
@@ -77,6 +79,8 @@ struct PadReader::Sdl {
                && resolve(library, "SDL_NumJoysticks", numJoysticks)
                && resolve(library, "SDL_JoystickGetDeviceInstanceID", deviceInstance)
                && resolve(library, "SDL_JoystickUpdate", joystickUpdate)
+               && resolve(library, "SDL_JoystickEventState", joystickEvents)
+               && resolve(library, "SDL_GameControllerEventState", controllerEvents)
                && resolve(library, "SDL_IsGameController", isGameController)
                && resolve(library, "SDL_GameControllerOpen", controllerOpen)
                && resolve(library, "SDL_GameControllerClose", controllerClose)
@@ -99,6 +103,11 @@ struct PadReader::Sdl {
         setHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         started = initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (started) {
+            // The states are read directly: no event queue filling up that nobody empties.
+            joystickEvents(SDL_IGNORE);
+            controllerEvents(SDL_IGNORE);
+        }
         return started;
     }
 

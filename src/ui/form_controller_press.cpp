@@ -26,7 +26,11 @@ const QColor kPromptColour(255, 255, 192);
 
 void paintSelector(QComboBox* box, const QColor& background, const QColor& text)
 {
+    // Every refresh paints every selector: a palette set again unchanged would only make the
+    // style draw the box anew.
     QPalette palette = box->palette();
+    if (palette.color(QPalette::Button) == background && palette.color(QPalette::Text) == text)
+        return;
     for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window})
         palette.setColor(role, background);
     for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
