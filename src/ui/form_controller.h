@@ -102,8 +102,8 @@ private:
     QPushButton* m_close = nullptr;           // btnClose
     QLabel* m_credits = nullptr;              // lblCredits(0)
     QPushButton* m_pressKeys = nullptr;       // btnPressKeys
-    QPushButton* m_stopPress = nullptr;       // btnStopPress, in its place during a capture
-    QLabel* m_pressLine = nullptr;            // lblPress, over the credits during a capture
+    QPushButton* m_stopPress = nullptr;       // btnStopPress, beside it during a capture
+    QLabel* m_pressLine = nullptr;            // lblPress, for the credits during a capture
     PressCapture* m_press = nullptr;
     std::array<QColor, kSelectorCount> m_selectorColours{};  // each selector's group colour
     int m_marked = -1;                                       // the selector waiting for a press
