@@ -1,5 +1,6 @@
 // The controller dialog's press to assign, with key presses and clicks as the X server sends
 // them: the key symbols and key codes that a real keyboard gives reach the dialog.
+// Xvfb's keymap is the US layout on kernel key codes, as most desktops have it.
 
 #include "support/dialog_driver.h"
 #include "support/temp_folder.h"
