@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KOLVFE_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its X11 platform plug-in at run time; no link names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# The emulator is a Windows program: on Linux it runs through Wine.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine64")
+# The emulator is a Windows program: on Linux it runs through Wine. Gamepads are read through
+# SDL, which the program loads when a press capture starts (no link names it); without it only
+# the keyboard answers.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine64, libsdl2-2.0-0")
 
 include(CPack)

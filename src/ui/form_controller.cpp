@@ -51,6 +51,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
 {
     setWindowIcon(icon);
     buildMainPage();
+    buildPressControls();
     for (QPushButton* box : m_autoFire)
         box->setToolTip(QStringLiteral("Auto Fire"));
     m_settings = ControllerSettings::load(m_context);
@@ -58,6 +59,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
     setTabOrderByScreen(*this);
     connectControls();
     connectCombosPage();
+    connectPress();
 }
 
 void FormController::accept()
@@ -195,6 +197,7 @@ void FormController::refresh()
     m_kaillera->setEnabled(m_settings.kailleraEnabled());
     for (int p = 0; p < ControllerSettings::kPlayerCount; ++p)
         m_players[static_cast<std::size_t>(p)]->setChecked(m_settings.CurrentPlayer() == p);
+    paintSelectors();
     refreshTexts();
 }
 

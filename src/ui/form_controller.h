@@ -9,11 +9,14 @@
 #include "config/file_set.h"
 #include "ui/twips.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -23,8 +26,11 @@ class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QPoint;
 
 namespace kolv::ui {
+
+class PressCapture;
 
 // What the dialog asks of the desktop; tests replace these. Empty members use the defaults:
 // the system clock, an information message box, the default browser.
@@ -35,6 +41,8 @@ struct FormControllerHooks {
     // How the emulator names the emulator folder in the output line (its Windows form under
     // Wine); empty: as it is.
     PathForEmulator pathForEmulator;
+    // How long one second of the press-to-assign countdown lasts.
+    std::chrono::milliseconds pressSecond{1000};
 };
 
 class FormController final : public QDialog {
@@ -66,6 +74,12 @@ private:
     void showCombos(bool shown);
     void addCombo();
     void showMessage(const QString& title, const QString& text);
+    // Pressing keys and gamepad inputs to choose entries (form_controller_press.cpp).
+    void buildPressControls();
+    void connectPress();
+    void startPress(std::vector<int> selectors);
+    void showSelectorMenu(int selector, const QPoint& place);
+    void paintSelectors();
 
     GameContext m_context;
     SystemClock m_systemClock;
@@ -87,6 +101,12 @@ private:
     QPushButton* m_accept = nullptr;          // btnOK
     QPushButton* m_close = nullptr;           // btnClose
     QLabel* m_credits = nullptr;              // lblCredits(0)
+    QPushButton* m_pressKeys = nullptr;       // btnPressKeys
+    QPushButton* m_stopPress = nullptr;       // btnStopPress, beside it during a capture
+    QLabel* m_pressLine = nullptr;            // lblPress, for the credits during a capture
+    PressCapture* m_press = nullptr;
+    std::array<QColor, kSelectorCount> m_selectorColours{};  // each selector's group colour
+    int m_marked = -1;                                       // the selector waiting for a press
 
     QFrame* m_combosPage = nullptr;                // frmCombos
     QPlainTextEdit* m_definitions = nullptr;       // txtCombos

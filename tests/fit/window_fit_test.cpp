@@ -67,6 +67,15 @@ QWidget* combosPage(Scene& scene)
     return dialog;
 }
 
+// The controller dialog while "&Press Keys..." waits for a press: "Stop" and the line that
+// says what to press, in the credits line's place.
+QWidget* controllerWalk(Scene& scene)
+{
+    QWidget* dialog = settingsDialog(scene, "controller");
+    dialog->findChild<QPushButton*>(QStringLiteral("btnPressKeys"))->click();
+    return dialog;
+}
+
 const FitRules kMainWindowRules{
     {
         {"lblCredits_1", "Label1",
@@ -103,6 +112,7 @@ const WindowCase kWindows[] = {
     {"glide", [](Scene& s) { return settingsDialog(s, "glide"); }, {}},
     {"controller", [](Scene& s) { return settingsDialog(s, "controller"); }, kControllerRules},
     {"controller combos page", combosPage, kControllerRules},
+    {"controller during a walk", controllerWalk, kControllerRules},
     {"background window",
      [](Scene& s) -> QWidget* {
          s.other = std::make_unique<ui::FormBezel>(kLongTitle, "", s.main.store, QIcon());

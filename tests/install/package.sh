@@ -17,20 +17,20 @@ deb="$PACKAGE_DIR/kolvfe_${VERSION}_amd64.deb"
 dpkg-deb -I "$deb" >"$INSTALL_DIR/info"
 field() { sed -n "s/^ $1: //p" "$INSTALL_DIR/info"; }
 for expected in "Package=kolvfe" "Version=$VERSION" "Architecture=amd64" "Section=otherosfs" \
-                "Recommends=wine, wine64" "Homepage=https://github.com/kolvfe/kolvfe"; do
+                "Recommends=wine, wine64, libsdl2-2.0-0" "Homepage=https://github.com/kolvfe/kolvfe"; do
   [[ "$(field "${expected%%=*}")" == "${expected#*=}" ]] \
     || fail "${expected%%=*} is '$(field "${expected%%=*}")', not '${expected#*=}'"
 done
 [[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
 [[ "$(field Description)" == "front end for the Kolv arcade emulator" ]] || fail "Description"
 # The libraries the program links, as dpkg-shlibdeps found them, and the X11 platform plug-in
-# that no link names. Wine is only recommended: the front end runs without it.
+# that no link names. Wine and SDL are only recommended: the front end runs without them.
 depends=$(field Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
-! grep -qE 'wine|-dev$' <<<"$names" || fail "Depends names too much: $depends"
+! grep -qE 'wine|sdl|-dev$' <<<"$names" || fail "Depends names too much: $depends"
 
 # The files below /usr: those of an install, owned by root, the program executable.
 dpkg-deb -c "$deb" >"$INSTALL_DIR/contents"
