@@ -22,6 +22,8 @@ void FormMain::onPlay()
     // second launch during the wait.
     if (!m_play->isEnabled() || launchPending())
         return;
+    if (!settleRunningEmulator())
+        return;
     if (!m_services.emulatorReady(this))
         return;
     m_tmrImages->stop();
@@ -36,6 +38,7 @@ void FormMain::onPlay()
     }
     // Open before the emulator's window appears, so that the window never shows outside its
     // frame; the output is checked while it is open.
+    refreshStopAction();
     if (m_framedLaunch)
         showBackground();
     // The wait, or what is left of it once the background window closed, takes no input.
@@ -70,8 +73,12 @@ void FormMain::reportOutput(QWidget* owner)
 
 void FormMain::showBackground()
 {
-    m_services.showBackground(this, BackgroundRequest{gameLine(), currentScreenshotPath(),
-                                                      m_settings, icon(), m_services.log});
+    m_services.showBackground(this,
+                              BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings,
+                                                icon(), m_services.log, m_services.emulatorRunning,
+                                                [this] { stopEmulator(); }});
+    // The emulator may have been stopped from there, or have ended meanwhile.
+    refreshStopAction();
 }
 
 void FormMain::onViewOutput()
