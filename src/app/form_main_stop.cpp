@@ -5,6 +5,7 @@
 #include "qt_text/qt_text.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace kolv::app {
 
@@ -26,9 +27,13 @@ void FormMain::stopEmulator()
     const EmulatorEnd end = m_services.stopEmulator();
     m_services.log.line(emulatorEndText(end));
     refreshStopAction();
-    raise();
-    activateWindow();
-    m_cmbGames->setFocus();
+    // Once the background window has gone, when the window system has settled whose the focus
+    // is: asked for while that window still had it, the request would count for nothing.
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+        m_cmbGames->setFocus();
+    });
 }
 
 bool FormMain::settleRunningEmulator()

@@ -355,9 +355,19 @@ void FormBezel::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     refreshStopItem();
     if (!m_escape)
-        m_escape = m_host->grabEscape(winId(), [this] {
-            QMetaObject::invokeMethod(this, &FormBezel::reject, Qt::QueuedConnection);
-        });
+        m_escape = m_host->grabEscape(
+            winId(),
+            [this] { QMetaObject::invokeMethod(this, &FormBezel::reject, Qt::QueuedConnection); },
+            // Shift+F5 as the item's shortcut, also while the game's window has the focus.
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        refreshStopItem();
+                        m_stopEmulator->trigger();
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 void FormBezel::resizeEvent(QResizeEvent* event)

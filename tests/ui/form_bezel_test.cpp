@@ -40,6 +40,7 @@ struct HostState {
     std::vector<std::pair<WId, PixelRect>> framePlacements;
     int releases = 0;
     std::function<void()> onEscape;  // while Escape is grabbed
+    std::function<void()> onStop;    // Shift+F5, grabbed with it
     WId escapeWindow = 0;
     std::function<void()> onTopLevel;  // while top-level windows are watched
     std::string watchedTitle;
@@ -60,7 +61,11 @@ private:
 class RecordingGrab final : public EscapeGrab {
 public:
     explicit RecordingGrab(HostState& state) : m_state(state) {}
-    ~RecordingGrab() override { m_state.onEscape = nullptr; }
+    ~RecordingGrab() override
+    {
+        m_state.onEscape = nullptr;
+        m_state.onStop = nullptr;
+    }
 
 private:
     HostState& m_state;
@@ -75,10 +80,12 @@ public:
     {
         m_state.framePlacements.emplace_back(frame, rect);
     }
-    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override
+    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape,
+                                           std::function<void()> onStop) override
     {
         m_state.escapeWindow = window;
         m_state.onEscape = std::move(onEscape);
+        m_state.onStop = std::move(onStop);
         return std::make_unique<RecordingGrab>(m_state);
     }
     std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
@@ -585,13 +592,18 @@ TEST(FormBezel, StopEmulatorRunsTheStopItWasGivenWhileTheEmulatorRuns)
     ASSERT_TRUE(QTest::qWaitForWindowActive(bezel.form.get()));
     QTest::keyClick(bezel.form.get(), Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(stops, 2) << "Shift+F5 with the menu closed";
+    ASSERT_TRUE(bezel.host.onStop) << "Shift+F5 is grabbed with Escape";
+    bezel.host.onStop();  // typed into the caught window
+    EXPECT_TRUE(QTest::qWaitFor([&stops] { return stops == 3; }, 2000));
 
     running = false;
     QTest::mouseClick(bezel.image(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_FALSE(stop->isEnabled()) << "greyed once the emulator has ended";
     menu->hide();
     QTest::keyClick(bezel.form.get(), Qt::Key_F5, Qt::ShiftModifier);
-    EXPECT_EQ(stops, 2) << "a greyed item's shortcut does nothing";
+    bezel.host.onStop();
+    QTest::qWait(50);
+    EXPECT_EQ(stops, 3) << "a greyed item's shortcut does nothing";
 }
 
 TEST(FormBezel, ClosingWhileSearchingReleasesNothing)
