@@ -78,7 +78,7 @@ void holdStartedEmulator(FormMainServices& services, std::shared_ptr<StartedEmul
     };
     services.stopEmulator = [started, wine] {
         if (started->throughWine)
-            return wine ? wine->stopEmulator(kStopGrace) : EmulatorEnd::AlreadyEnded;
+            return wine ? wine->stopEmulator() : EmulatorEnd::AlreadyEnded;
         return stopProcess(started->process, kStopGrace);
     };
 }

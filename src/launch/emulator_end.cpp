@@ -9,6 +9,8 @@ std::string_view emulatorEndText(EmulatorEnd end)
         return "stop: the emulator ended on request";
     case EmulatorEnd::Killed:
         return "stop: the emulator ignored the request to end and had to be killed";
+    case EmulatorEnd::Terminated:
+        return "stop: the emulator's Windows process was terminated";
     case EmulatorEnd::AlreadyEnded:
         return "stop: the emulator had already ended";
     case EmulatorEnd::NotEnded:

@@ -13,6 +13,7 @@ inline constexpr std::chrono::milliseconds kStopGrace{2000};
 enum class EmulatorEnd {
     OnRequest,     // it ended within the grace of the polite request
     Killed,        // it ignored the request and was ended by force
+    Terminated,    // ended by force at once, with no request first (a Windows program)
     AlreadyEnded,  // it had ended before it was asked
     NotEnded,      // it could not be ended (the request was not delivered, or no answer came)
 };

@@ -367,18 +367,15 @@ bool WineSession::emulatorRunning()
            == std::string(wine::batchrun::Running);
 }
 
-EmulatorEnd WineSession::stopEmulator(std::chrono::milliseconds grace)
+EmulatorEnd WineSession::stopEmulator()
 {
     namespace protocol = wine::batchrun;
     if (!m_keeperStarted)
         return EmulatorEnd::AlreadyEnded;
-    // The batch runner waits out the grace, then ends the process and waits for that too.
-    const auto answer = keeperAnswer(std::string(protocol::Stop) + std::to_string(grace.count()),
-                                     grace + 2 * kKeeperAnswerMs);
-    if (answer == std::string(protocol::StoppedOnRequest))
-        return EmulatorEnd::OnRequest;
-    if (answer == std::string(protocol::StoppedKilled))
-        return EmulatorEnd::Killed;
+    // The batch runner waits up to a second for the process to be gone.
+    const auto answer = keeperAnswer(std::string(protocol::Stop), 2 * kKeeperAnswerMs);
+    if (answer == std::string(protocol::StoppedTerminated))
+        return EmulatorEnd::Terminated;
     if (answer == std::string(protocol::StoppedAlready))
         return EmulatorEnd::AlreadyEnded;
     return EmulatorEnd::NotEnded;

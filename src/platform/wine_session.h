@@ -71,11 +71,11 @@ public:
     bool startProgram(const std::string& path, const std::string& folder);
 
     // The emulator that the kept batch runner started last (the usual launch), asked of the
-    // batch runner, which holds its process: whether it still runs, and ending it (its windows
-    // asked to close, then the process ended by force after grace). The batch runner and the
-    // Wine server go on running. An emulator started any other way is not known here.
+    // batch runner, which holds its process: whether it still runs, and ending it (its Windows
+    // process terminated at once). The batch runner and the Wine server go on running. An
+    // emulator started any other way is not known here.
     bool emulatorRunning();
-    EmulatorEnd stopEmulator(std::chrono::milliseconds grace);
+    EmulatorEnd stopEmulator();
 
 Q_SIGNALS:
     void preparingChanged(bool preparing);

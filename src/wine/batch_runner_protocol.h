@@ -19,11 +19,9 @@ inline constexpr std::string_view Status = "status";
 inline constexpr std::string_view Running = "running";
 inline constexpr std::string_view NotRunning = "not-running";
 
-// "stop MILLISECONDS": its windows are asked to close; when it has not ended within that time
-// it is ended by force. The answer says how it ended.
-inline constexpr std::string_view Stop = "stop ";
-inline constexpr std::string_view StoppedOnRequest = "stopped on-request";
-inline constexpr std::string_view StoppedKilled = "stopped killed";
+// "stop": the process is ended at once (TerminateProcess); the answer says how it went.
+inline constexpr std::string_view Stop = "stop";
+inline constexpr std::string_view StoppedTerminated = "stopped terminated";
 inline constexpr std::string_view StoppedAlready = "stopped already-ended";
 inline constexpr std::string_view StoppedNot = "stopped not-ended";
 

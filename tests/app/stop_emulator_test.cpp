@@ -78,6 +78,7 @@ TEST(StopEmulator, ShiftF5StopsTheEmulatorAndTheLogSaysHowItEnded)
     } rows[] = {
         {EmulatorEnd::OnRequest, "stop: the emulator ended on request"},
         {EmulatorEnd::Killed, "stop: the emulator ignored the request to end and had to be killed"},
+        {EmulatorEnd::Terminated, "stop: the emulator's Windows process was terminated"},
         {EmulatorEnd::AlreadyEnded, "stop: the emulator had already ended"},
         {EmulatorEnd::NotEnded, "stop: the emulator could not be ended"},
     };

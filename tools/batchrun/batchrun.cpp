@@ -16,7 +16,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -134,34 +133,23 @@ public:
     {
         return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
     }
-    // Its windows asked to close first; ended by force when it has not ended after graceMs.
-    std::string_view stop(DWORD graceMs) const;
+    // Ends it at once: a Windows program has no request to end that every one answers
+    // promptly under Wine.
+    std::string_view stop() const;
 
 private:
     PROCESS_INFORMATION m_process{};
 };
 
-BOOL CALLBACK askToClose(HWND window, LPARAM processId)
-{
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == static_cast<DWORD>(processId))
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    return TRUE;
-}
-
-std::string_view HeldProcess::stop(DWORD graceMs) const
+std::string_view HeldProcess::stop() const
 {
     namespace protocol = kolv::wine::batchrun;
-    constexpr DWORD kKillWaitMs = 1000;
+    constexpr DWORD kEndWaitMs = 1000;
     if (!running())
         return protocol::StoppedAlready;
-    EnumWindows(askToClose, static_cast<LPARAM>(m_process.dwProcessId));
-    if (WaitForSingleObject(m_process.hProcess, graceMs) == WAIT_OBJECT_0)
-        return protocol::StoppedOnRequest;
     TerminateProcess(m_process.hProcess, 1);
-    return WaitForSingleObject(m_process.hProcess, kKillWaitMs) == WAIT_OBJECT_0
-               ? protocol::StoppedKilled
+    return WaitForSingleObject(m_process.hProcess, kEndWaitMs) == WAIT_OBJECT_0
+               ? protocol::StoppedTerminated
                : protocol::StoppedNot;
 }
 
@@ -219,9 +207,8 @@ void serve(const std::string& request, HeldProcess& held)
         runBatch(wide(request.substr(protocol::Run.size())), &held);
     else if (request == protocol::Status)
         answer(held.running() ? protocol::Running : protocol::NotRunning);
-    else if (request.starts_with(protocol::Stop))
-        answer(held.stop(static_cast<DWORD>(
-            std::strtoul(request.c_str() + protocol::Stop.size(), nullptr, 10))));
+    else if (request == protocol::Stop)
+        answer(held.stop());
 }
 
 int keepAlive()
