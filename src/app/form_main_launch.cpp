@@ -37,10 +37,12 @@ void FormMain::onPlay()
         m_launchWait->start(m_services.launchWaitMs);
     }
     // Open before the emulator's window appears, so that the window never shows outside its
-    // frame; the output is checked while it is open.
-    refreshStopAction();
+    // frame; the output is checked while it is open. Stop Emulator's state is asked for once
+    // it has closed, so that nothing delays its opening.
     if (m_framedLaunch)
         showBackground();
+    else
+        refreshStopAction();
     // The wait, or what is left of it once the background window closed, takes no input.
     if (launchPending())
         m_inputBlocker = std::make_unique<InputBlocker>();

@@ -206,6 +206,8 @@ void FormBezel::setStopEmulator(std::function<bool()> running, std::function<voi
     refreshStopItem();
 }
 
+// Asked when the menu opens and when the key comes, not when the window opens: under Wine the
+// answer takes a round trip to the batch runner, which would delay the window.
 void FormBezel::refreshStopItem()
 {
     m_stopEmulator->setEnabled(m_emulatorRunning && m_emulatorRunning());
@@ -353,7 +355,6 @@ void FormBezel::layOut()
 void FormBezel::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    refreshStopItem();
     if (!m_escape)
         m_escape = m_host->grabEscape(
             winId(),
