@@ -92,27 +92,33 @@ X11EscapeGrab::X11EscapeGrab(xcb_connection_t* connection, std::uint32_t window,
     if (!m_connection || m_window == 0)
         return;
     const auto combinations = lockCombinations(m_connection);
-    grab(kEscape, 0, std::move(onEscape), combinations);
+    std::vector<PendingGrab> pending;
+    grab(kEscape, 0, std::move(onEscape), combinations, pending);
     if (onStop)
-        grab(kF5, XCB_MOD_MASK_SHIFT, std::move(onStop), combinations);
+        grab(kF5, XCB_MOD_MASK_SHIFT, std::move(onStop), combinations, pending);
+    // All asked for first, then all answers read: one round trip to the server, not one for
+    // each grab, before the window shows. A combination another program holds is refused alone.
+    for (const auto& [grabbed, sequence] : pending)
+        if (Reply<xcb_generic_error_t>(xcb_request_check(m_connection, xcb_void_cookie_t{sequence}))
+            == nullptr)
+            m_grabbed.push_back(grabbed);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 void X11EscapeGrab::grab(std::uint32_t symbol, std::uint16_t modifiers,
                          std::function<void()> action,
-                         const std::vector<std::uint16_t>& combinations)
+                         const std::vector<std::uint16_t>& combinations,
+                         std::vector<PendingGrab>& pending)
 {
     Key key{keycodesOf(m_connection, symbol), modifiers, std::move(action)};
     for (const auto keycode : key.keycodes)
         for (const auto locks : combinations) {
             // Not the owner's events: the key goes to this window even when the focus or the
-            // pointer is in a window inside it. A combination another program holds is refused
-            // alone.
+            // pointer is in a window inside it.
             const auto withLocks = static_cast<std::uint16_t>(modifiers | locks);
             const auto cookie = xcb_grab_key_checked(m_connection, 0, m_window, withLocks, keycode,
                                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            if (Reply<xcb_generic_error_t>(xcb_request_check(m_connection, cookie)) == nullptr)
-                m_grabbed.push_back({keycode, withLocks});
+            pending.push_back({{keycode, withLocks}, cookie.sequence});
         }
     m_keys.push_back(std::move(key));
 }

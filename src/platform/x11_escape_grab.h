@@ -46,8 +46,15 @@ private:
         std::function<void()> action;
     };
 
+    // A grab asked for, whose answer is read later.
+    struct PendingGrab {
+        Grab grab;
+        unsigned int sequence;  // of the request, for its answer
+    };
+
     void grab(std::uint32_t symbol, std::uint16_t modifiers, std::function<void()> action,
-              const std::vector<std::uint16_t>& lockCombinations);
+              const std::vector<std::uint16_t>& lockCombinations,
+              std::vector<PendingGrab>& pending);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
     xcb_connection_t* m_connection;
