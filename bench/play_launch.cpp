@@ -89,6 +89,11 @@ int main(int argc, char** argv)
     kolv::SystemClock clock;
     kolv::app::FormMainServices services = kolv::app::desktopServices();
     services.launchWaitMs = 0;
+    // The marker may still be ending when the next Play comes: that Play starts as always,
+    // without the question a player would get.
+    services.askStopFirst = [](QWidget*, const QString&) {
+        return kolv::app::StopAnswer::PlayAnyway;
+    };
     kolv::app::FormMain window(settings, folder, clock, std::move(services));
     window.show();
     auto* play = window.findChild<QPushButton*>(QStringLiteral("Command1"));

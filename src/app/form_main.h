@@ -68,6 +68,12 @@ public:
     // While Wine makes its prefix, a line over the picture area says so.
     void setWinePreparing(bool preparing);
 
+    // Stop Emulator: ends the emulator that KolvFE started, when it still runs (the background
+    // window closes first), writes how it ended into the run's log and brings this window back
+    // to the front with its game still selected. The File menu, Shift+F5, the background
+    // window's menu and the question at Play all come here; nothing else ever ends it.
+    void stopEmulator();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -122,6 +128,11 @@ private:
     DialogRequest dialogRequest();
     const QIcon& icon();
 
+    // Stop Emulator and the question at Play (form_main_stop.cpp).
+    void refreshStopAction();
+    // False when the player cancels Play because the emulator still runs.
+    bool settleRunningEmulator();
+
     // Launch and output (form_main_launch.cpp).
     void onPlay();
     void onLaunchWaitOver();
@@ -175,6 +186,8 @@ private:
     bool m_slideDecoding = false;  // the picture being decoded is the turn's next one
 
     QMenu* m_mnuFile = nullptr;
+    QAction* m_mnuFileStop = nullptr;
+    QAction* m_mnuFileSepStop = nullptr;
     QAction* m_mnuFileOutput = nullptr;
     QAction* m_mnuFileTrainer = nullptr;
     QAction* m_mnuFileSep1 = nullptr;

@@ -22,6 +22,8 @@ void FormMain::onPlay()
     // second launch during the wait.
     if (!m_play->isEnabled() || launchPending())
         return;
+    if (!settleRunningEmulator())
+        return;
     if (!m_services.emulatorReady(this))
         return;
     m_tmrImages->stop();
@@ -35,9 +37,12 @@ void FormMain::onPlay()
         m_launchWait->start(m_services.launchWaitMs);
     }
     // Open before the emulator's window appears, so that the window never shows outside its
-    // frame; the output is checked while it is open.
+    // frame; the output is checked while it is open. Stop Emulator's state is asked for once
+    // it has closed, so that nothing delays its opening.
     if (m_framedLaunch)
         showBackground();
+    else
+        refreshStopAction();
     // The wait, or what is left of it once the background window closed, takes no input.
     if (launchPending())
         m_inputBlocker = std::make_unique<ui::InputBlocker>();
@@ -70,8 +75,12 @@ void FormMain::reportOutput(QWidget* owner)
 
 void FormMain::showBackground()
 {
-    m_services.showBackground(this, BackgroundRequest{gameLine(), currentScreenshotPath(),
-                                                      m_settings, icon(), m_services.log});
+    m_services.showBackground(this,
+                              BackgroundRequest{gameLine(), currentScreenshotPath(), m_settings,
+                                                icon(), m_services.log, m_services.emulatorRunning,
+                                                [this] { stopEmulator(); }});
+    // The emulator may have been stopped from there, or have ended meanwhile.
+    refreshStopAction();
 }
 
 void FormMain::onViewOutput()

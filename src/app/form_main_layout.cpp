@@ -175,6 +175,10 @@ void FormMain::buildMenus()
 {
     m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuFileStop =
+        command(m_mnuFile, "mnuFileStop", "&Stop Emulator", QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    m_mnuFileStop->setEnabled(false);  // nothing that KolvFE started runs yet
+    m_mnuFileSepStop = separator(m_mnuFile, "mnuFileSepStop");
     m_mnuFileOutput = command(m_mnuFile, "mnuFileOutput", "View Output File...",
                               QKeySequence(Qt::CTRL | Qt::Key_O));
     m_mnuFileTrainer =
@@ -221,6 +225,8 @@ void FormMain::connectControls()
                 [this, label] { m_services.openAddress(label->toolTip().toStdString()); });
     }
 
+    connect(m_mnuFileStop, &QAction::triggered, this, &FormMain::stopEmulator);
+    connect(m_mnuFile, &QMenu::aboutToShow, this, &FormMain::refreshStopAction);
     connect(m_mnuFileOutput, &QAction::triggered, this, &FormMain::onViewOutput);
     connect(m_mnuFileTrainer, &QAction::triggered, this, &FormMain::onStartTrainer);
     connect(m_mnuFileEmulatorFolder, &QAction::triggered, this, &FormMain::onEmulatorFolder);

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "platform/desktop_services.h"
 #include "platform/emulator_process.h"
+#include "platform/process_stop.h"
 #include "platform/wine_session.h"
 #include "ui/form_bezel.h"
 #include "ui/form_config.h"
@@ -17,6 +18,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kolv::app {
 namespace {
@@ -48,12 +50,37 @@ void openController(QWidget* owner, const DialogRequest& request)
     dialog.exec();
 }
 
-void showBackground(QWidget* owner, const BackgroundRequest& request)
+// open names the window while it is open, so that a stop can close it.
+void showBackground(QWidget* owner, const BackgroundRequest& request, QPointer<QDialog>& open)
 {
     ui::FormBezel window(request.gameLine, request.screenshotPath, request.settings, request.icon,
                          owner);
     window.setLog(request.log);
+    window.setStopEmulator(request.emulatorRunning, request.stopEmulator);
+    open = &window;
     window.exec();
+}
+
+// The emulator that KolvFE started last: by a process descriptor when it started it itself,
+// through the Wine session's batch runner when Wine did.
+struct StartedEmulator {
+    ProcessHandle process;
+    bool throughWine = false;
+};
+
+void holdStartedEmulator(FormMainServices& services, std::shared_ptr<StartedEmulator> started,
+                         std::shared_ptr<WineSession> wine)
+{
+    services.emulatorRunning = [started, wine] {
+        if (started->throughWine)
+            return wine && wine->emulatorRunning();
+        return !started->process.ended();
+    };
+    services.stopEmulator = [started, wine] {
+        if (started->throughWine)
+            return wine ? wine->stopEmulator() : EmulatorEnd::AlreadyEnded;
+        return stopProcess(started->process, kStopGrace);
+    };
 }
 
 // Wine cannot run the emulator: say what to install. While the prefix is still being made or
@@ -83,14 +110,26 @@ FormMainServices desktopServices()
     services.message = ui::showScreenfulInformation;
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
     services.openFile = [](const std::string& path) { return kolv::openFile(path); };
-    services.startEmulator = [](const LaunchPlan& plan, bool collectOutput) {
-        kolv::startEmulator(plan, collectOutput);
+    auto started = std::make_shared<StartedEmulator>();
+    services.startEmulator = [started](const LaunchPlan& plan, bool collectOutput) {
+        started->process = kolv::startEmulator(plan, collectOutput).process;
+    };
+    holdStartedEmulator(services, started, nullptr);
+    services.askStopFirst = [](QWidget* owner, const QString& gameLine) {
+        return askStopFirst(owner, gameLine, applicationTitle());
     };
     services.openCoreSettings = openCoreSettings;
     services.openRenderer = openRenderer;
     services.openGlide = openGlide;
     services.openController = openController;
-    services.showBackground = showBackground;
+    auto background = std::make_shared<QPointer<QDialog>>();
+    services.showBackground = [background](QWidget* owner, const BackgroundRequest& request) {
+        showBackground(owner, request, *background);
+    };
+    services.closeBackground = [background] {
+        if (*background)
+            (*background)->close();
+    };
     services.emulatorFolder = systemEmulatorFolderDialogs();
     return services;
 }
@@ -99,9 +138,13 @@ FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession>
 {
     FormMainServices services = desktopServices();
     services.log = log;
-    services.startEmulator = [log, wine](const LaunchPlan& plan, bool collectOutput) {
+    auto started = std::make_shared<StartedEmulator>();
+    holdStartedEmulator(services, started, wine);
+    services.startEmulator = [log, wine, started](const LaunchPlan& plan, bool collectOutput) {
         // Whether Wine runs the emulator is known once the session has looked at Kolv.exe.
         const bool throughWine = wine && wine->usesWine();
+        started->throughWine = throughWine;
+        started->process = ProcessHandle();
         std::string command = "launch: " + plan.exePath;
         for (const auto& argument : plan.arguments)
             command += " [" + argument + "]";
@@ -111,9 +154,10 @@ FormMainServices desktopServices(const RunLog& log, std::shared_ptr<WineSession>
             wine->start(plan, collectOutput);
             return;
         }
-        const StartOutcome outcome = kolv::startEmulator(plan, collectOutput);
+        StartOutcome outcome = kolv::startEmulator(plan, collectOutput);
         if (!outcome.started)
             log.line("launch failed: " + outcome.error.toStdString());
+        started->process = std::move(outcome.process);
     };
     services.showLog = [log](QWidget* owner) {
         showLog(owner, log.path(), [](const std::string& path) { return kolv::openFile(path); });

@@ -5,11 +5,13 @@
 // put recording stand-ins in their place, so that nothing blocks and nothing leaves the test.
 
 #include "app/emulator_folder_dialogs.h"
+#include "app/emulator_stop_question.h"
 #include "catalogue/roms_directory.h"
 #include "common/clock.h"
 #include "common/run_log.h"
 #include "config/emulator_path.h"
 #include "config/file_set.h"
+#include "launch/emulator_end.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_store.h"
 
@@ -46,6 +48,10 @@ struct BackgroundRequest {
     SettingsStore& settings;
     QIcon icon;
     RunLog log;  // where a picture that cannot be decoded is noted
+    // Stop Emulator in its menu: whether there is an emulator to stop, and the main window's
+    // stop, which closes the background window too.
+    std::function<bool()> emulatorRunning;
+    std::function<void()> stopEmulator;
 };
 
 using DialogOpener = std::function<void(QWidget* owner, const DialogRequest& request)>;
@@ -61,12 +67,21 @@ struct FormMainServices {
     // (the player has been told why). It may wait, the window painting, until what the
     // emulator runs in is ready.
     std::function<bool(QWidget* owner)> emulatorReady = [](QWidget*) { return true; };
+    // Whether the emulator that KolvFE started last still runs; only that one is ever ended.
+    std::function<bool()> emulatorRunning = [] { return false; };
+    // Ends it (asked first, then by force) and says how it ended; it may take the grace of
+    // the polite request and a little more.
+    std::function<EmulatorEnd()> stopEmulator = [] { return EmulatorEnd::AlreadyEnded; };
+    // Play while it runs: the question and the player's answer.
+    std::function<StopAnswer(QWidget* owner, const QString& gameLine)> askStopFirst;
 
     DialogOpener openCoreSettings;  // "&Setup..."
     DialogOpener openRenderer;      // "&Video Setup..." with D3D or OGL
     DialogOpener openGlide;         // "&Video Setup..." with Glide
     DialogOpener openController;    // "&Controller Setup..."
     std::function<void(QWidget* owner, const BackgroundRequest& request)> showBackground;
+    // Closes the background window while it is open; nothing otherwise.
+    std::function<void()> closeBackground = [] {};
     // The first run's question for the emulator folder and "Emulator Folder...".
     EmulatorFolderDialogs emulatorFolder;
     // Opens the program's log (Help > "Show Log"); the command is hidden without it.

@@ -11,12 +11,13 @@
 namespace kolv {
 namespace {
 
-// What the grandchild reports through the pipe before it becomes the program; the pipe closes
-// on a successful exec, so the parent reads until its end.
-enum class Step : int { Output = 1, Folder = 2, Exec = 3 };
+// What the grandchild reports through the pipe before it becomes the program, and the child's
+// report of the grandchild's number; the pipe closes on a successful exec, so the parent reads
+// until its end.
+enum class Step : int { Output = 1, Folder = 2, Exec = 3, Started = 4 };
 struct Report {
     Step step;
-    int error;
+    int error;  // the program's process number for Started
 };
 
 class Pipe {
@@ -25,8 +26,7 @@ public:
     ~Pipe()
     {
         closeWrite();
-        if (m_ok)
-            ::close(m_fds[0]);
+        closeRead();
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
@@ -38,6 +38,12 @@ public:
         if (m_ok && m_fds[1] >= 0)
             ::close(m_fds[1]);
         m_fds[1] = -1;
+    }
+    void closeRead()
+    {
+        if (m_ok && m_fds[0] >= 0)
+            ::close(m_fds[0]);
+        m_fds[0] = -1;
     }
 
 private:
@@ -109,6 +115,7 @@ std::string describe(const Report& line)
     case Step::Folder:
         return "cannot enter the emulator folder: " + reason;
     case Step::Exec:
+    case Step::Started:
         break;
     }
     return reason;
@@ -137,7 +144,10 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
     const int openLimit = descriptorLimit();
 
     Pipe reports;
-    if (!reports.ok()) {
+    // The child waits for this pipe's end before it ends, so that the program stays its child,
+    // and its number the program's, until the parent holds the program by a process descriptor.
+    Pipe release;
+    if (!reports.ok() || !release.ok()) {
         outcome.error = std::strerror(errno);
         return outcome;
     }
@@ -148,17 +158,24 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
     }
     if (child == 0) {
         // The child only starts the grandchild and ends, so the program is nobody's child.
+        release.closeWrite();
         const pid_t grandchild = ::fork();
-        if (grandchild == 0)
+        if (grandchild == 0) {
+            release.closeRead();
             becomeProgram(request, argv.data(), reports.writeEnd(), openLimit);
-        if (grandchild < 0)
+        }
+        if (grandchild < 0) {
             report(reports.writeEnd(), Step::Exec, errno);
+            ::_exit(0);
+        }
+        report(reports.writeEnd(), Step::Started, grandchild);
+        char ignored = 0;
+        while (::read(release.readEnd(), &ignored, 1) < 0 && errno == EINTR) {
+        }
         ::_exit(0);
     }
     reports.closeWrite();
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    release.closeRead();
     outcome.started = true;
     Report line{};
     for (;;) {
@@ -167,6 +184,13 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
             continue;
         if (got != static_cast<ssize_t>(sizeof line))
             break;
+        if (line.step == Step::Started) {
+            // The child has not ended yet, so the program, ended or not, is not reaped and
+            // its number is still its own.
+            outcome.process = ProcessHandle::open(line.error);
+            release.closeWrite();
+            continue;
+        }
         if (line.step == Step::Output) {
             outcome.outputError = describe(line);
             continue;
@@ -174,6 +198,14 @@ SpawnOutcome spawnDetached(const SpawnRequest& request)
         outcome.started = false;
         outcome.error = describe(line);
     }
+    // The pipe ended: the child was released above, and the program runs or has failed to.
+    // Whatever came through it, the child must not wait any longer.
+    release.closeWrite();
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!outcome.started)
+        outcome.process = ProcessHandle();
     return outcome;
 }
 

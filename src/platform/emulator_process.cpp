@@ -4,18 +4,18 @@
 #include "platform/byte_spawn.h"
 #include "qt_text/qt_text.h"
 
-namespace kolv {
-namespace {
+#include <utility>
 
-}  // namespace
+namespace kolv {
 
 StartOutcome startEmulator(const LaunchPlan& plan, bool collectOutput)
 {
     // Byte strings all the way: the names reach the system as KolvFE.bat holds them.
-    const SpawnOutcome spawned = spawnDetached(
+    SpawnOutcome spawned = spawnDetached(
         {plan.exePath, plan.arguments, plan.workingFolder, collectOutput ? plan.outputPath : ""});
     StartOutcome outcome;
     outcome.started = spawned.started;
+    outcome.process = std::move(spawned.process);
     if (!outcome.started) {
         outcome.error = QString::fromLocal8Bit(spawned.error);
         if (collectOutput) {

@@ -3,6 +3,7 @@
 // front end, in the emulator folder, with its standard output going into output.txt.
 
 #include "launch/launch_plan.h"
+#include "platform/process_handle.h"
 
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace kolv {
 struct StartOutcome {
     bool started = false;
     QString error;  // why the start failed, for the player
+    // The emulator's process, when it was started directly; Stop Emulator ends it by this.
+    ProcessHandle process;
 };
 
 // Starts plan.exePath with plan.arguments in plan.workingFolder. With collectOutput the

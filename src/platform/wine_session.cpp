@@ -4,6 +4,7 @@
 #include "emulator/emulator_facts.h"
 #include "emulator/emulator_program.h"
 #include "qt_text/qt_text.h"
+#include "wine/batch_runner_protocol.h"
 #include "wine/drive_map.h"
 #include "wine/windows_batch.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 // How long the batch runner kept as the server's holder gets to end when KolvFE ends.
 constexpr int kKeeperEndMs = 2000;
+
+// How long an answer of the kept batch runner may take beyond the time its work takes.
+constexpr std::chrono::milliseconds kKeeperAnswerMs{1000};
 
 // Wine's .NET and HTML engines, switched off while the prefix is made.
 constexpr const char* kNoEngines = "mscoree,mshtml=";
@@ -227,12 +231,12 @@ void WineSession::startKeeper()
 {
     m_keeper = std::make_unique<QProcess>();
     // Its standard input stays a pipe of ours: it ends when KolvFE ends, however it ends. Its
-    // standard output says "ready" once it runs; only that word is read, never its end.
+    // standard output says "ready" once it runs, then answers requests, never its end.
     m_keeper->setStandardErrorFile(QProcess::nullDevice());
-    connect(m_keeper.get(), &QProcess::readyReadStandardOutput, this, [this] {
-        if (m_keeper->readAllStandardOutput().contains("ready"))
-            setReady();
-    });
+    m_keeperOutput.clear();
+    m_answers.clear();
+    m_keeperStarted = false;
+    connect(m_keeper.get(), &QProcess::readyReadStandardOutput, this, &WineSession::readKeeper);
     // A keeper that cannot start or ends early leaves each launch to start Wine itself.
     connect(m_keeper.get(), &QProcess::errorOccurred, this, [this] { setReady(); });
     connect(m_keeper.get(), &QProcess::finished, this, [this] { setReady(); });
@@ -260,6 +264,7 @@ std::optional<std::string> WineSession::linuxPathOf(std::string_view windowsPath
 
 StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
 {
+    m_keeperStarted = false;
     const wine::DriveMap drives(m_setup.prefix);
     const int codePage = wine::ansiCodePageForLocale(wine::localeFromEnvironment(environmentValue));
     const wine::WindowsBatch batch = wine::windowsBatch(plan, drives, codePage);
@@ -278,7 +283,8 @@ StartOutcome WineSession::start(const LaunchPlan& plan, bool collectOutput)
         return outcome;
     }
     // The kept batch runner starts it at once; without one, a batch runner of its own.
-    if (askKeeper(plan, drives, codePage)) {
+    m_keeperStarted = askKeeper(plan, drives, codePage);
+    if (m_keeperStarted) {
         outcome.started = true;
         return outcome;
     }
@@ -306,12 +312,73 @@ bool WineSession::askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives
         wine::windowsPathInCodePage(drives, plan.workingFolder, codePage);
     if (!folder.problem.empty())
         return false;
-    const QByteArray request = "run " + QByteArray::fromStdString(folder.bytes) + '\n';
+    const QByteArray request =
+        QByteArray::fromStdString(std::string(wine::batchrun::Run) + folder.bytes) + '\n';
     if (m_keeper->write(request) != request.size())
         return false;
     // Out now, not on the next turn of the event loop.
     m_keeper->waitForBytesWritten(kKeeperEndMs);
     return true;
+}
+
+void WineSession::readKeeper()
+{
+    m_keeperOutput += m_keeper->readAllStandardOutput();
+    for (auto end = m_keeperOutput.indexOf('\n'); end >= 0; end = m_keeperOutput.indexOf('\n')) {
+        std::string line = m_keeperOutput.left(end).trimmed().toStdString();
+        m_keeperOutput.remove(0, end + 1);
+        if (line == wine::batchrun::Ready)
+            setReady();
+        else
+            m_answers.push_back(std::move(line));
+    }
+}
+
+std::optional<std::string> WineSession::keeperAnswer(const std::string& request,
+                                                     std::chrono::milliseconds timeout)
+{
+    if (!m_keeper || m_keeper->state() != QProcess::Running)
+        return std::nullopt;
+    m_answers.clear();  // a late answer to an earlier request is no answer to this one
+    const QByteArray line = QByteArray::fromStdString(request) + '\n';
+    if (m_keeper->write(line) != line.size())
+        return std::nullopt;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    while (m_answers.empty()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // The answer is read by readKeeper, which waiting for it runs.
+        if (left.count() <= 0 || !m_keeper->waitForReadyRead(static_cast<int>(left.count())))
+            break;
+    }
+    if (m_answers.empty())
+        return std::nullopt;
+    std::string answer = std::move(m_answers.front());
+    m_answers.pop_front();
+    return answer;
+}
+
+bool WineSession::emulatorRunning()
+{
+    if (!m_keeperStarted)
+        return false;
+    return keeperAnswer(std::string(wine::batchrun::Status), kKeeperAnswerMs)
+           == std::string(wine::batchrun::Running);
+}
+
+EmulatorEnd WineSession::stopEmulator()
+{
+    namespace protocol = wine::batchrun;
+    if (!m_keeperStarted)
+        return EmulatorEnd::AlreadyEnded;
+    // The batch runner waits up to a second for the process to be gone.
+    const auto answer = keeperAnswer(std::string(protocol::Stop), 2 * kKeeperAnswerMs);
+    if (answer == std::string(protocol::StoppedTerminated))
+        return EmulatorEnd::Terminated;
+    if (answer == std::string(protocol::StoppedAlready))
+        return EmulatorEnd::AlreadyEnded;
+    return EmulatorEnd::NotEnded;
 }
 
 bool WineSession::startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives)

@@ -6,15 +6,20 @@
 
 #include "common/run_log.h"
 #include "config/emulator_path.h"
+#include "launch/emulator_end.h"
 #include "platform/emulator_process.h"
 #include "wine/drive_map.h"
 #include "wine/wine_setup.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <chrono>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +70,13 @@ public:
     // A Windows program started through Wine without arguments, in folder (the trainer).
     bool startProgram(const std::string& path, const std::string& folder);
 
+    // The emulator that the kept batch runner started last (the usual launch), asked of the
+    // batch runner, which holds its process: whether it still runs, and ending it (its Windows
+    // process terminated at once). The batch runner and the Wine server go on running. An
+    // emulator started any other way is not known here.
+    bool emulatorRunning();
+    EmulatorEnd stopEmulator();
+
 Q_SIGNALS:
     void preparingChanged(bool preparing);
     void becameReady();
@@ -77,6 +89,10 @@ private:
     void startKeeper();
     void setReady();
     bool askKeeper(const LaunchPlan& plan, const wine::DriveMap& drives, int codePage);
+    void readKeeper();
+    // Sends a request that has an answer and waits at most timeout for it.
+    std::optional<std::string> keeperAnswer(const std::string& request,
+                                            std::chrono::milliseconds timeout);
     bool startDirectly(const LaunchPlan& plan, const wine::DriveMap& drives);
     bool startThroughWine(const QStringList& arguments, const std::string& folder);
     QProcessEnvironment environment() const;
@@ -96,6 +112,9 @@ private:
     std::unique_ptr<QProcess> m_boot;
     std::unique_ptr<QProcess> m_serverWait;
     std::unique_ptr<QProcess> m_keeper;
+    QByteArray m_keeperOutput;          // what the keeper said, up to an unfinished line
+    std::deque<std::string> m_answers;  // its answers not yet taken
+    bool m_keeperStarted = false;       // the keeper started the emulator last
 };
 
 }  // namespace kolv

@@ -15,6 +15,7 @@ namespace kolv {
 namespace {
 
 constexpr xcb_keysym_t kEscape = 0xff1b;
+constexpr xcb_keysym_t kF5 = 0xffc2;
 constexpr xcb_keysym_t kNumLock = 0xff7f;
 constexpr xcb_keysym_t kScrollLock = 0xff14;
 
@@ -85,24 +86,41 @@ std::vector<std::uint16_t> lockCombinations(xcb_connection_t* connection)
 }  // namespace
 
 X11EscapeGrab::X11EscapeGrab(xcb_connection_t* connection, std::uint32_t window,
-                             std::function<void()> onEscape)
-    : m_connection(connection), m_window(window), m_onEscape(std::move(onEscape))
+                             std::function<void()> onEscape, std::function<void()> onStop)
+    : m_connection(connection), m_window(window)
 {
     if (!m_connection || m_window == 0)
         return;
-    m_keycodes = keycodesOf(m_connection, kEscape);
     const auto combinations = lockCombinations(m_connection);
-    for (const auto keycode : m_keycodes)
-        for (const auto modifiers : combinations) {
-            // Not the owner's events: the key goes to this window even when the focus or the
-            // pointer is in a window inside it. A combination another program holds is refused
-            // alone.
-            const auto cookie = xcb_grab_key_checked(m_connection, 0, m_window, modifiers, keycode,
-                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-            if (Reply<xcb_generic_error_t>(xcb_request_check(m_connection, cookie)) == nullptr)
-                m_grabbed.push_back({keycode, modifiers});
-        }
+    std::vector<PendingGrab> pending;
+    grab(kEscape, 0, std::move(onEscape), combinations, pending);
+    if (onStop)
+        grab(kF5, XCB_MOD_MASK_SHIFT, std::move(onStop), combinations, pending);
+    // All asked for first, then all answers read: one round trip to the server, not one for
+    // each grab, before the window shows. A combination another program holds is refused alone.
+    for (const auto& [grabbed, sequence] : pending)
+        if (Reply<xcb_generic_error_t>(xcb_request_check(m_connection, xcb_void_cookie_t{sequence}))
+            == nullptr)
+            m_grabbed.push_back(grabbed);
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11EscapeGrab::grab(std::uint32_t symbol, std::uint16_t modifiers,
+                         std::function<void()> action,
+                         const std::vector<std::uint16_t>& combinations,
+                         std::vector<PendingGrab>& pending)
+{
+    Key key{keycodesOf(m_connection, symbol), modifiers, std::move(action)};
+    for (const auto keycode : key.keycodes)
+        for (const auto locks : combinations) {
+            // Not the owner's events: the key goes to this window even when the focus or the
+            // pointer is in a window inside it.
+            const auto withLocks = static_cast<std::uint16_t>(modifiers | locks);
+            const auto cookie = xcb_grab_key_checked(m_connection, 0, m_window, withLocks, keycode,
+                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            pending.push_back({{keycode, withLocks}, cookie.sequence});
+        }
+    m_keys.push_back(std::move(key));
 }
 
 X11EscapeGrab::~X11EscapeGrab()
@@ -128,12 +146,20 @@ bool X11EscapeGrab::nativeEventFilter(const QByteArray& eventType, void* message
         return false;
     // Press and release share their layout.
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (key->event != m_window
-        || std::find(m_keycodes.begin(), m_keycodes.end(), key->detail) == m_keycodes.end())
+    if (key->event != m_window)
         return false;
-    if (type == XCB_KEY_PRESS)
-        m_onEscape();
-    return true;
+    // Shift tells Escape's key from Shift+F5's; the lock modifiers count for neither.
+    const auto shift = static_cast<std::uint16_t>(key->state & XCB_MOD_MASK_SHIFT);
+    for (const Key& grabbed : m_keys) {
+        if ((grabbed.modifiers & XCB_MOD_MASK_SHIFT) != shift
+            || std::find(grabbed.keycodes.begin(), grabbed.keycodes.end(), key->detail)
+                   == grabbed.keycodes.end())
+            continue;
+        if (type == XCB_KEY_PRESS)
+            grabbed.action();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace kolv

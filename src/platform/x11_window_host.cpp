@@ -223,13 +223,14 @@ void X11WindowHost::placeFrame(WId frame, const PixelRect& rect)
     moveAndResize(m_connection, static_cast<xcb_window_t>(frame), geometryFor(rect));
 }
 
-std::unique_ptr<EscapeGrab> X11WindowHost::grabEscape(WId window, std::function<void()> onEscape)
+std::unique_ptr<EscapeGrab> X11WindowHost::grabEscape(WId window, std::function<void()> onEscape,
+                                                      std::function<void()> onStop)
 {
     // The grabbed keys reach the program through Qt's event filters, so on Qt's connection only.
     if (!m_watching || window == 0)
         return nullptr;
     return std::make_unique<X11EscapeGrab>(m_connection, static_cast<std::uint32_t>(window),
-                                           std::move(onEscape));
+                                           std::move(onEscape), std::move(onStop));
 }
 
 std::unique_ptr<TopLevelWatch> X11WindowHost::watchTopLevels(const std::string& title, WId frame,

@@ -38,9 +38,10 @@ public:
     // toolkit's logical pixels cannot reach; a rectangle without area leaves it where it is.
     virtual void placeFrame(WId frame, const PixelRect& rect) = 0;
     // Escape typed anywhere inside window, the held window included, calls onEscape instead of
-    // reaching any window, while the grab returned lives; nothing where the window system has
-    // no such grab.
-    virtual std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) = 0;
+    // reaching any window, and Shift+F5 calls onStop (when given), while the grab returned
+    // lives; nothing where the window system has no such grab.
+    virtual std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape,
+                                                   std::function<void()> onStop) = 0;
     // While the watch returned lives, a top-level window titled title is taken into frame (one
     // of our own windows) the moment it appears, where the window system allows, and appeared
     // runs afterwards; catchWindow then holds it without a search. Nothing where the window
@@ -83,7 +84,8 @@ public:
     FrameExtents frameExtents() const override;
     std::optional<DeviceSize> windowSize(WId window) const override;
     void placeFrame(WId frame, const PixelRect& rect) override;
-    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override;
+    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape,
+                                           std::function<void()> onStop) override;
     std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
                                                   std::function<void()> appeared) override;
     bool holdsWindow() const override { return m_held != 0; }

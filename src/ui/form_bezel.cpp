@@ -176,6 +176,41 @@ void FormBezel::buildMenu()
         m_menu->addAction(action);
         m_items[static_cast<std::size_t>(index)] = action;
     }
+    buildStopItem();
+}
+
+void FormBezel::buildStopItem()
+{
+    m_stopSeparator = m_menu->addSeparator();
+    m_stopEmulator = m_menu->addAction(QStringLiteral("&Stop Emulator"));
+    m_stopEmulator->setObjectName(QStringLiteral("mnuStopEmulator"));
+    m_stopEmulator->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    // The shortcut works with the menu closed too.
+    addAction(m_stopEmulator);
+    for (QAction* action : {m_stopSeparator, m_stopEmulator})
+        action->setVisible(false);
+    connect(m_menu, &QMenu::aboutToShow, this, &FormBezel::refreshStopItem);
+    connect(m_stopEmulator, &QAction::triggered, this, [this] {
+        if (m_stop)
+            m_stop();
+    });
+}
+
+void FormBezel::setStopEmulator(std::function<bool()> running, std::function<void()> stop)
+{
+    m_emulatorRunning = std::move(running);
+    m_stop = std::move(stop);
+    const bool offered = m_emulatorRunning && m_stop;
+    for (QAction* action : {m_stopSeparator, m_stopEmulator})
+        action->setVisible(offered);
+    refreshStopItem();
+}
+
+// Asked when the menu opens and when the key comes, not when the window opens: under Wine the
+// answer takes a round trip to the batch runner, which would delay the window.
+void FormBezel::refreshStopItem()
+{
+    m_stopEmulator->setEnabled(m_emulatorRunning && m_emulatorRunning());
 }
 
 void FormBezel::load()
@@ -321,9 +356,19 @@ void FormBezel::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!m_escape)
-        m_escape = m_host->grabEscape(winId(), [this] {
-            QMetaObject::invokeMethod(this, &FormBezel::reject, Qt::QueuedConnection);
-        });
+        m_escape = m_host->grabEscape(
+            winId(),
+            [this] { QMetaObject::invokeMethod(this, &FormBezel::reject, Qt::QueuedConnection); },
+            // Shift+F5 as the item's shortcut, also while the game's window has the focus.
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        refreshStopItem();
+                        m_stopEmulator->trigger();
+                    },
+                    Qt::QueuedConnection);
+            });
 }
 
 void FormBezel::resizeEvent(QResizeEvent* event)

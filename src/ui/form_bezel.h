@@ -65,6 +65,10 @@ public:
 
     // Where a picture that cannot be decoded is noted.
     void setLog(RunLog log);
+    // "&Stop Emulator" (Shift+F5) below the pop-up menu's items, enabled while running() says
+    // an emulator runs; it calls stop, the main window's stop, which closes this window too.
+    // Without both the item stays hidden.
+    void setStopEmulator(std::function<bool()> running, std::function<void()> stop);
     // True while the picture asked for is still being decoded.
     bool decodingPicture() const;
 
@@ -88,6 +92,8 @@ protected:
 private:
     void buildWindow(const QIcon& icon);
     void buildMenu();
+    void buildStopItem();
+    void refreshStopItem();
     void load();
     BezelGeometry placement(FrameExtents extents) const;
     void layOut();
@@ -119,6 +125,10 @@ private:
     QTimer* m_timer = nullptr;                       // Timer1
     QMenu* m_menu = nullptr;                         // mnuMainOptions
     std::array<QAction*, kMenuItemCount> m_items{};  // mnuOptions(0) to mnuOptions(4)
+    QAction* m_stopSeparator = nullptr;
+    QAction* m_stopEmulator = nullptr;  // mnuStopEmulator
+    std::function<bool()> m_emulatorRunning;
+    std::function<void()> m_stop;
 };
 
 }  // namespace kolv::ui

@@ -59,6 +59,16 @@ struct Recorder {
     // Starts the emulator for real (a script in the fixture) instead of recording only.
     std::function<void(const LaunchPlan&, bool)> realStart;
 
+    // The emulator as the services see it: a start makes it run, a stop ends it, saying
+    // stopEnd. The question at Play gives these answers in turn, then "Play Anyway" (today's
+    // behaviour, which tests written before the question expect).
+    bool emulatorRunning = false;
+    EmulatorEnd stopEnd = EmulatorEnd::OnRequest;
+    std::deque<app::StopAnswer> stopAnswers;
+    std::vector<QString> stopQuestions;  // the game line of each question asked
+    // "start", "stop", "close background", "question", in the order they happened.
+    std::vector<std::string> events;
+
     // The emulator folder question: the chooser gives these folders in turn, then cancels;
     // the message about a folder without Kolv.exe gives these answers in turn, then "go on".
     std::deque<std::optional<std::string>> chosenFolders;
@@ -92,6 +102,8 @@ public:
         };
         s.startEmulator = [&r](const LaunchPlan& plan, bool collectOutput) {
             r.starts.emplace_back(plan, collectOutput);
+            r.events.emplace_back("start");
+            r.emulatorRunning = true;
             if (r.realStart)
                 r.realStart(plan, collectOutput);
         };
@@ -111,6 +123,23 @@ public:
             r.backgrounds.push_back(request);
             if (r.backgroundWindow)
                 r.backgroundWindow(owner);
+        };
+        s.closeBackground = [&r] { r.events.emplace_back("close background"); };
+        s.emulatorRunning = [&r] { return r.emulatorRunning; };
+        s.stopEmulator = [&r] {
+            r.events.emplace_back("stop");
+            r.emulatorRunning = false;
+            return r.stopEnd;
+        };
+        s.askStopFirst = [&r](QWidget*, const QString& gameLine) {
+            r.events.emplace_back("question");
+            r.stopQuestions.push_back(gameLine);
+            auto answer = app::StopAnswer::PlayAnyway;
+            if (!r.stopAnswers.empty()) {
+                answer = r.stopAnswers.front();
+                r.stopAnswers.pop_front();
+            }
+            return answer;
         };
         s.emulatorFolder.choose = [&r](QWidget*, const std::string& startFolder) {
             r.chooserStarts.push_back(startFolder);

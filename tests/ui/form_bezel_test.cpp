@@ -40,6 +40,7 @@ struct HostState {
     std::vector<std::pair<WId, PixelRect>> framePlacements;
     int releases = 0;
     std::function<void()> onEscape;  // while Escape is grabbed
+    std::function<void()> onStop;    // Shift+F5, grabbed with it
     WId escapeWindow = 0;
     std::function<void()> onTopLevel;  // while top-level windows are watched
     std::string watchedTitle;
@@ -60,7 +61,11 @@ private:
 class RecordingGrab final : public EscapeGrab {
 public:
     explicit RecordingGrab(HostState& state) : m_state(state) {}
-    ~RecordingGrab() override { m_state.onEscape = nullptr; }
+    ~RecordingGrab() override
+    {
+        m_state.onEscape = nullptr;
+        m_state.onStop = nullptr;
+    }
 
 private:
     HostState& m_state;
@@ -75,10 +80,12 @@ public:
     {
         m_state.framePlacements.emplace_back(frame, rect);
     }
-    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape) override
+    std::unique_ptr<EscapeGrab> grabEscape(WId window, std::function<void()> onEscape,
+                                           std::function<void()> onStop) override
     {
         m_state.escapeWindow = window;
         m_state.onEscape = std::move(onEscape);
+        m_state.onStop = std::move(onStop);
         return std::make_unique<RecordingGrab>(m_state);
     }
     std::unique_ptr<TopLevelWatch> watchTopLevels(const std::string& title, WId frame,
@@ -270,6 +277,16 @@ TEST(FormBezel, StoredSizeIsAppliedByPerformingItsMenuItem)
     }
 }
 
+// The menu's items as it shows them, "-" for a separator.
+QStringList shownItems(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (action->isVisible())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
 TEST(FormBezel, RightClickShowsTheMenuAndItsItemsChooseSizes)
 {
     MemorySettingsStore settings;
@@ -281,12 +298,11 @@ TEST(FormBezel, RightClickShowsTheMenuAndItsItemsChooseSizes)
 
     QTest::mouseClick(bezel.image(), Qt::RightButton, {}, QPoint(20, 20));
     EXPECT_TRUE(menu->isVisible());
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("&Background Graphic..."), QStringLiteral("-"),
-                                  QStringLiteral("640x480"), QStringLiteral("800x600"),
-                                  QStringLiteral("1024x768")}));
+    EXPECT_EQ(shownItems(*menu),
+              (QStringList{QStringLiteral("&Background Graphic..."), QStringLiteral("-"),
+                           QStringLiteral("640x480"), QStringLiteral("800x600"),
+                           QStringLiteral("1024x768")}))
+        << "no Stop Emulator without a stop to run";
     menu->hide();
 
     QTest::mouseClick(bezel.frame(), Qt::LeftButton);
@@ -546,6 +562,48 @@ TEST(FormBezel, EscapeClosesAndGivesTheWindowBack)
     EXPECT_FALSE(bezel.child<QTimer>("Timer1")->isActive()) << "nothing catches it again";
     bezel.form.reset();
     EXPECT_EQ(bezel.host.releases, 1);
+}
+
+// Stop Emulator below the sizes: greyed while nothing runs, its shortcut Shift+F5 with the menu
+// closed, and what it runs is the stop it was given (the main window's, which closes this
+// window).
+TEST(FormBezel, StopEmulatorRunsTheStopItWasGivenWhileTheEmulatorRuns)
+{
+    MemorySettingsStore settings;
+    Bezel bezel(settings, kGame, "");
+    bool running = true;
+    int stops = 0;
+    bezel.form->setStopEmulator([&running] { return running; }, [&stops] { ++stops; });
+    bezel.showAt(1280, 994);
+    auto* menu = bezel.child<QMenu>("mnuMainOptions");
+    auto* stop = bezel.child<QAction>("mnuStopEmulator");
+    ASSERT_NE(stop, nullptr);
+
+    QTest::mouseClick(bezel.image(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_EQ(shownItems(*menu).mid(5),
+              (QStringList{QStringLiteral("-"), QStringLiteral("&Stop Emulator")}));
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_EQ(stop->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    stop->trigger();
+    EXPECT_EQ(stops, 1);
+    menu->hide();
+
+    bezel.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bezel.form.get()));
+    QTest::keyClick(bezel.form.get(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(stops, 2) << "Shift+F5 with the menu closed";
+    ASSERT_TRUE(bezel.host.onStop) << "Shift+F5 is grabbed with Escape";
+    bezel.host.onStop();  // typed into the caught window
+    EXPECT_TRUE(QTest::qWaitFor([&stops] { return stops == 3; }, 2000));
+
+    running = false;
+    QTest::mouseClick(bezel.image(), Qt::RightButton, {}, QPoint(20, 20));
+    EXPECT_FALSE(stop->isEnabled()) << "greyed once the emulator has ended";
+    menu->hide();
+    QTest::keyClick(bezel.form.get(), Qt::Key_F5, Qt::ShiftModifier);
+    bezel.host.onStop();
+    QTest::qWait(50);
+    EXPECT_EQ(stops, 3) << "a greyed item's shortcut does nothing";
 }
 
 TEST(FormBezel, ClosingWhileSearchingReleasesNothing)

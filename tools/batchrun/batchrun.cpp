@@ -8,7 +8,11 @@
 // server are then up) and runs until its standard input ends; the front end holds one of
 // those while it runs, so that Wine's server stays up between launches. Each line "run FOLDER"
 // it reads (FOLDER in the ANSI code page) runs FOLDER\KolvFE.bat as above, in FOLDER: a
-// launch then costs the emulator's own start and nothing more.
+// launch then costs the emulator's own start and nothing more. It holds the process it started
+// last, so that the front end can ask whether it still runs and end it ("status", "stop"),
+// without ending Wine's server or this runner.
+
+#include "wine/batch_runner_protocol.h"
 
 #include <windows.h>
 
@@ -111,8 +115,47 @@ std::wstring inFolder(const std::wstring& folder, const std::wstring& name)
     return folder.back() == L'\\' ? folder + name : folder + L"\\" + name;
 }
 
-// Runs folder\KolvFE.bat in folder; an empty folder is the working folder.
-int runBatch(const std::wstring& folder)
+// The process started last, held while it may be asked about.
+class HeldProcess {
+public:
+    HeldProcess() = default;
+    ~HeldProcess() { hold({}); }
+    HeldProcess(const HeldProcess&) = delete;
+    HeldProcess& operator=(const HeldProcess&) = delete;
+
+    void hold(const PROCESS_INFORMATION& process)
+    {
+        if (m_process.hProcess)
+            CloseHandle(m_process.hProcess);
+        m_process = process;
+    }
+    bool running() const
+    {
+        return m_process.hProcess && WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+    }
+    // Ends it at once: a Windows program has no request to end that every one answers
+    // promptly under Wine.
+    std::string_view stop() const;
+
+private:
+    PROCESS_INFORMATION m_process{};
+};
+
+std::string_view HeldProcess::stop() const
+{
+    namespace protocol = kolv::wine::batchrun;
+    constexpr DWORD kEndWaitMs = 1000;
+    if (!running())
+        return protocol::StoppedAlready;
+    TerminateProcess(m_process.hProcess, 1);
+    return WaitForSingleObject(m_process.hProcess, kEndWaitMs) == WAIT_OBJECT_0
+               ? protocol::StoppedTerminated
+               : protocol::StoppedNot;
+}
+
+// Runs folder\KolvFE.bat in folder; an empty folder is the working folder. The process
+// started goes to held, when given.
+int runBatch(const std::wstring& folder, HeldProcess* held = nullptr)
 {
     std::string bytes;
     if (!readFile(inFolder(folder, L"KolvFE.bat").c_str(), bytes))
@@ -137,7 +180,11 @@ int runBatch(const std::wstring& folder)
     if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr,
                        folder.empty() ? nullptr : folder.c_str(), &startup, &process)) {
         CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        process.hThread = nullptr;
+        if (held)
+            held->hold(process);
+        else
+            CloseHandle(process.hProcess);
     } else {
         writeText(output, "ERROR: cannot start " + line.command + ": "
                               + systemMessage(GetLastError()) + "\r\n");
@@ -148,10 +195,26 @@ int runBatch(const std::wstring& folder)
     return status;
 }
 
+void answer(std::string_view text)
+{
+    writeText(GetStdHandle(STD_OUTPUT_HANDLE), std::string(text) + "\n");
+}
+
+void serve(const std::string& request, HeldProcess& held)
+{
+    namespace protocol = kolv::wine::batchrun;
+    if (request.starts_with(protocol::Run))
+        runBatch(wide(request.substr(protocol::Run.size())), &held);
+    else if (request == protocol::Status)
+        answer(held.running() ? protocol::Running : protocol::NotRunning);
+    else if (request == protocol::Stop)
+        answer(held.stop());
+}
+
 int keepAlive()
 {
-    writeText(GetStdHandle(STD_OUTPUT_HANDLE), "ready\n");
-    constexpr std::string_view kRun = "run ";
+    answer(kolv::wine::batchrun::Ready);
+    HeldProcess held;
     std::string pending;
     char buffer[4096];
     DWORD got = 0;
@@ -159,10 +222,11 @@ int keepAlive()
            && got > 0) {
         pending.append(buffer, got);
         for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-            const std::string request = pending.substr(0, end);
+            std::string request = pending.substr(0, end);
             pending.erase(0, end + 1);
-            if (request.starts_with(kRun))
-                runBatch(wide(request.substr(kRun.size())));
+            if (!request.empty() && request.back() == '\r')
+                request.pop_back();
+            serve(request, held);
         }
     }
     return 0;
