@@ -23,30 +23,34 @@
 namespace kolv::app {
 namespace {
 
+// Every dialog gets the main window's clock and the emulator's form of a path.
+ui::DialogDesktop desktopOf(const DialogRequest& request)
+{
+    return {.clock = request.clock, .pathForEmulator = request.pathForEmulator};
+}
+
 void openCoreSettings(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormConfig dialog(request.context, request.kolvVer, request.settings, request.clock, owner);
-    dialog.setPathForEmulator(request.pathForEmulator);
+    ui::FormConfig dialog(request.context, request.kolvVer, request.settings, desktopOf(request),
+                          owner);
     dialog.exec();
 }
 
 void openRenderer(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormVideo dialog(request.context, request.clock, owner);
+    ui::FormVideo dialog(request.context, desktopOf(request), owner);
     dialog.exec();
 }
 
 void openGlide(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormGlide dialog(request.context, request.clock, owner);
+    ui::FormGlide dialog(request.context, desktopOf(request), owner);
     dialog.exec();
 }
 
 void openController(QWidget* owner, const DialogRequest& request)
 {
-    ui::FormControllerHooks hooks;
-    hooks.pathForEmulator = request.pathForEmulator;
-    ui::FormController dialog(request.context, request.icon, owner, std::move(hooks));
+    ui::FormController dialog(request.context, request.icon, desktopOf(request), owner);
     dialog.exec();
 }
 

@@ -26,14 +26,14 @@ struct ControlKey {
 };
 
 constexpr std::array<ControlKey, 8> kControlKeys = {{
-    {"coin", 0},
-    {"test", 1},
-    {"services", 2},
-    {"start", 3},
-    {"right", 4},
-    {"left", 5},
-    {"down", 6},
-    {"up", 7},
+    {"coin", kCoinSelector},
+    {"test", kTestSelector},
+    {"services", kServiceSelector},
+    {"start", kStartSelector},
+    {"right", kRightSelector},
+    {"left", kLeftSelector},
+    {"down", kDownSelector},
+    {"up", kUpSelector},
 }};
 
 bool isDigit(char c)

@@ -1,12 +1,13 @@
 #include "input/key_conflicts.h"
 
+#include "input/key_list.h"
 #include "input/press_walk.h"
 
 namespace kolv {
 namespace {
 
-constexpr int kFirstSetFirst = 8;    // btn1
-constexpr int kSecondSetFirst = 16;  // btn9
+constexpr int kFirstSetFirst = buttonSelector(1);
+constexpr int kSecondSetFirst = buttonSelector(9);
 
 enum class Group { Shared, FirstSet, SecondSet };
 

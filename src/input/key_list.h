@@ -22,8 +22,15 @@ inline constexpr int kTrailingNull = kKeyCount - 1;  // "null" again, the last p
 inline constexpr int kSelectorCount = 22;            // cmbKey(0) to cmbKey(21)
 inline constexpr int kControlCount = 21;             // selectors 0 to 20 stand for controls
 inline constexpr int kComboKeySelector = 21;         // picks the key of a combo
+// The selectors of the controls, in the order of the dialog's control array.
+inline constexpr int kCoinSelector = 0;
 inline constexpr int kTestSelector = 1;
 inline constexpr int kServiceSelector = 2;
+inline constexpr int kStartSelector = 3;
+inline constexpr int kRightSelector = 4;
+inline constexpr int kLeftSelector = 5;
+inline constexpr int kDownSelector = 6;
+inline constexpr int kUpSelector = 7;
 inline constexpr int kFirstButtonSelector = 8;  // btn1; btn2 to btn13 follow
 
 // The selector of button 1 to 13.

@@ -7,17 +7,16 @@
 namespace kolv {
 namespace {
 
-constexpr int kCoin = 0;
-constexpr int kStart = 3;
-constexpr int kFirstButton = 8;
-constexpr int kLastButton = 20;
+constexpr int kFirstButton = buttonSelector(1);
+constexpr int kLastButton = buttonSelector(13);
 
 // Captions of the selectors 0 to 7: coin, test, service, start, right, left, down, up.
 constexpr std::array<std::string_view, 8> kControlCaptions = {
     "Coin 1", "Test", "Service", "Start 1", "Right", "Left", "Down", "Up"};
 
 // The directions in the order a player sets them: up, down, left, right.
-constexpr std::array<int, 4> kDirections = {7, 6, 5, 4};
+constexpr std::array<int, 4> kDirections = {kUpSelector, kDownSelector, kLeftSelector,
+                                            kRightSelector};
 
 std::string withSeconds(std::string text, int secondsLeft)
 {
@@ -28,7 +27,7 @@ std::string withSeconds(std::string text, int secondsLeft)
 
 std::vector<int> pressWalkOrder(int player)
 {
-    std::vector<int> order = {kCoin, kStart};
+    std::vector<int> order = {kCoinSelector, kStartSelector};
     order.insert(order.end(), kDirections.begin(), kDirections.end());
     for (int button = kFirstButton; button <= kLastButton; ++button)
         order.push_back(button);

@@ -65,13 +65,12 @@ QString systemFolderChooser(QWidget* owner, const QString& prompt, const QString
 }  // namespace
 
 FormConfig::FormConfig(const GameContext& context, std::string kolvVer, SettingsStore& settings,
-                       const Clock& clock, QWidget* parent)
+                       DialogDesktop desktop, QWidget* parent)
     : QDialog(parent),
       m_context(context),
       m_settings(settings),
-      m_clock(clock),
-      m_values(CoreSettings::load(context, std::move(kolvVer), settings)),
-      m_chooser(systemFolderChooser)
+      m_desktop(std::move(desktop)),
+      m_values(CoreSettings::load(context, std::move(kolvVer), settings))
 {
     setUpSettingsWindow(*this, QStringLiteral("formConfig"), QStringLiteral("Kolv Config"));
 
@@ -221,7 +220,8 @@ void FormConfig::refresh()
 QString FormConfig::BrowseFolder(const QString& prompt)
 {
     const QString start = fileNameText(nearestExistingFolder(m_values.romsDirectory()));
-    return m_chooser ? m_chooser(this, prompt, start) : QString();
+    return m_desktop.chooseFolder ? m_desktop.chooseFolder(this, prompt, start)
+                                  : systemFolderChooser(this, prompt, start);
 }
 
 void FormConfig::onReset()
@@ -234,7 +234,7 @@ void FormConfig::onReset()
 
 void FormConfig::onAccept()
 {
-    m_values.accept(m_context, m_clock, m_settings, m_pathForEmulator);
+    m_values.accept(m_context, m_desktop.clock, m_settings, m_desktop.pathForEmulator);
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "config/emulator_path.h"
 #include "config/file_set.h"
 #include "settings/settings_store.h"
+#include "ui/dialog_desktop.h"
 
 #include <QDialog>
 
@@ -28,25 +29,15 @@ class FormConfig final : public QDialog {
     Q_OBJECT
 
 public:
-    // Shows a folder chooser owned by owner with the prompt as its title, opened at start;
-    // returns the chosen folder, or "" when the user cancels.
-    using FolderChooser =
-        std::function<QString(QWidget* owner, const QString& prompt, const QString& start)>;
-
     // Loads at once: the start values, the kolv.cfg that context chooses and the two stored
-    // switches. settings and clock must outlive the dialog; the clock dates the written file.
+    // switches. settings must outlive the dialog; the desktop's clock dates the written file.
     FormConfig(const GameContext& context, std::string kolvVer, SettingsStore& settings,
-               const Clock& clock, QWidget* parent = nullptr);
+               DialogDesktop desktop, QWidget* parent = nullptr);
 
     const CoreSettings& values() const { return m_values; }
 
-    // The folder chooser, opened at the roms folder or its nearest existing parent: the
-    // system's own unless replaced (tests replace it).
+    // The desktop's folder chooser, opened at the roms folder or its nearest existing parent.
     QString BrowseFolder(const QString& prompt);
-    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
-    // How the emulator names the roms folder in kolv.cfg (its Windows form under Wine); by
-    // default as it is.
-    void setPathForEmulator(PathForEmulator form) { m_pathForEmulator = std::move(form); }
 
 private:
     void buildControls();
@@ -59,10 +50,8 @@ private:
 
     GameContext m_context;
     SettingsStore& m_settings;
-    const Clock& m_clock;
+    DialogDesktop m_desktop;
     CoreSettings m_values;
-    FolderChooser m_chooser;
-    PathForEmulator m_pathForEmulator;
 
     std::array<QCheckBox*, kCoreCheckCount> m_check{};
     // Text1(2), Text1(4), Text1(8), Text1(11), in the order of kCoreNumbers.

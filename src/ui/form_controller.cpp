@@ -45,9 +45,9 @@ int shownPosition(const std::string& text, std::size_t offset)
 
 }  // namespace
 
-FormController::FormController(const GameContext& context, const QIcon& icon, QWidget* parent,
-                               FormControllerHooks hooks)
-    : QDialog(parent), m_context(context), m_hooks(std::move(hooks))
+FormController::FormController(const GameContext& context, const QIcon& icon, DialogDesktop desktop,
+                               QWidget* parent)
+    : QDialog(parent), m_context(context), m_desktop(std::move(desktop))
 {
     setWindowIcon(icon);
     buildMainPage();
@@ -65,8 +65,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, QW
 void FormController::accept()
 {
     // A file that cannot be written closes the dialog all the same, without a message.
-    m_settings.accept(m_context, m_hooks.clock ? *m_hooks.clock : m_systemClock,
-                      m_hooks.pathForEmulator);
+    m_settings.accept(m_context, m_desktop.clock, m_desktop.pathForEmulator);
     QDialog::accept();
 }
 
@@ -144,8 +143,8 @@ void FormController::addCombo()
 
 void FormController::showMessage(const QString& title, const QString& text)
 {
-    if (m_hooks.showMessage) {
-        m_hooks.showMessage(title, text);
+    if (m_desktop.showMessage) {
+        m_desktop.showMessage(title, text);
         return;
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
@@ -160,8 +159,8 @@ bool FormController::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     if (watched == m_credits) {
         const std::string text = eightBitBytes(m_credits->toolTip());
-        if (m_hooks.openAddress)
-            m_hooks.openAddress(text);
+        if (m_desktop.openAddress)
+            m_desktop.openAddress(text);
         else
             openAddress(text);  // a failure is ignored
         return true;

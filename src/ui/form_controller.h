@@ -7,6 +7,7 @@
 #include "config/controller_settings.h"
 #include "config/emulator_path.h"
 #include "config/file_set.h"
+#include "ui/dialog_desktop.h"
 #include "ui/twips.h"
 
 #include <QColor>
@@ -32,26 +33,13 @@ namespace kolv::ui {
 
 class PressCapture;
 
-// What the dialog asks of the desktop; tests replace these. Empty members use the defaults:
-// the system clock, an information message box, the default browser.
-struct FormControllerHooks {
-    const Clock* clock = nullptr;  // must outlive the dialog
-    std::function<void(const QString& title, const QString& text)> showMessage;
-    std::function<void(const std::string& address)> openAddress;
-    // How the emulator names the emulator folder in the output line (its Windows form under
-    // Wine); empty: as it is.
-    PathForEmulator pathForEmulator;
-    // How long one second of the press-to-assign countdown lasts.
-    std::chrono::milliseconds pressSecond{1000};
-};
-
 class FormController final : public QDialog {
     Q_OBJECT
 
 public:
     // Loads at once: the key lists, then the file that the context chooses, showing player 1.
-    FormController(const GameContext& context, const QIcon& icon, QWidget* parent = nullptr,
-                   FormControllerHooks hooks = {});
+    FormController(const GameContext& context, const QIcon& icon, DialogDesktop desktop,
+                   QWidget* parent = nullptr);
 
     const ControllerSettings& settings() const { return m_settings; }
 
@@ -82,8 +70,7 @@ private:
     void paintSelectors();
 
     GameContext m_context;
-    SystemClock m_systemClock;
-    FormControllerHooks m_hooks;
+    DialogDesktop m_desktop;
     ControllerSettings m_settings;
     Twips m_unit;  // the dialog's measures for the font in use
 

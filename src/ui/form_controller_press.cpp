@@ -83,7 +83,7 @@ void FormController::connectPress()
             m_keys[static_cast<std::size_t>(selector)]->setFocus();
     };
     handlers.prompt = [this](const QString& line) { m_pressLine->setText(line); };
-    m_press = new PressCapture(std::move(handlers), m_hooks.pressSecond, this);
+    m_press = new PressCapture(std::move(handlers), m_desktop.countdownSecond, this);
 
     connect(m_pressKeys, &QPushButton::clicked, this,
             [this] { startPress(pressWalkOrder(m_settings.CurrentPlayer())); });

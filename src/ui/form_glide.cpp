@@ -54,8 +54,8 @@ void showMark(QCheckBox* check, bool on)
 
 }  // namespace
 
-FormGlide::FormGlide(const GameContext& context, const Clock& clock, QWidget* parent)
-    : QDialog(parent), m_context(context), m_clock(clock)
+FormGlide::FormGlide(const GameContext& context, DialogDesktop desktop, QWidget* parent)
+    : QDialog(parent), m_context(context), m_desktop(std::move(desktop))
 {
     setUpSettingsWindow(*this, QStringLiteral("formGlide"),
                         QStringLiteral("Glide Video Configuration"));
@@ -184,7 +184,7 @@ void FormGlide::refresh()
 
 void FormGlide::onAccept()
 {
-    m_settings.accept(m_context, m_clock);
+    m_settings.accept(m_context, m_desktop.clock);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include "common/clock.h"
 #include "config/file_set.h"
 #include "config/glide_settings.h"
+#include "ui/dialog_desktop.h"
 
 #include <QDialog>
 
@@ -22,9 +23,9 @@ class FormGlide final : public QDialog {
     Q_OBJECT
 
 public:
-    // Loads at once: the start values, then the file that context chooses. The clock dates the
-    // file that Accept writes; it must outlive the dialog.
-    FormGlide(const GameContext& context, const Clock& clock, QWidget* parent = nullptr);
+    // Loads at once: the start values, then the file that context chooses. The desktop's clock
+    // dates the file that Accept writes.
+    FormGlide(const GameContext& context, DialogDesktop desktop, QWidget* parent = nullptr);
 
     const GlideSettings& settings() const { return m_settings; }
 
@@ -38,7 +39,7 @@ private:
     void onAccept();
 
     GameContext m_context;
-    const Clock& m_clock;
+    DialogDesktop m_desktop;
     GlideSettings m_settings;
 
     // Check1(0) to Check1(7): Resolution, Filtering, Show FPS, Frame Skipping, Frame Limitation,

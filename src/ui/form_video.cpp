@@ -52,8 +52,8 @@ std::size_t textSlot(Text text)
 
 }  // namespace
 
-FormVideo::FormVideo(const GameContext& context, const Clock& clock, QWidget* parent)
-    : QDialog(parent), m_context(context), m_clock(clock)
+FormVideo::FormVideo(const GameContext& context, DialogDesktop desktop, QWidget* parent)
+    : QDialog(parent), m_context(context), m_desktop(std::move(desktop))
 {
     setUpSettingsWindow(*this, QStringLiteral("formVideo"), QStringLiteral("Texture Filtering"));
 
@@ -245,7 +245,7 @@ void FormVideo::refresh()
 void FormVideo::accept()
 {
     // Nothing is reported: a file that cannot be written leaves the dialog to close all the same.
-    m_settings.accept(m_context, m_clock);
+    m_settings.accept(m_context, m_desktop.clock);
     QDialog::accept();
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/file_set.h"
 #include "config/renderer_settings.h"
+#include "ui/dialog_desktop.h"
 
 #include <QDialog>
 
@@ -27,8 +28,8 @@ class FormVideo final : public QDialog {
 
 public:
     // Loads at once: the design values, the lists' start entries, then the file that the
-    // context chooses. The clock dates the file that Accept writes; it must outlive the dialog.
-    FormVideo(const GameContext& context, const Clock& clock, QWidget* parent = nullptr);
+    // context chooses. The desktop's clock dates the file that Accept writes.
+    FormVideo(const GameContext& context, DialogDesktop desktop, QWidget* parent = nullptr);
 
     const RendererSettings& settings() const { return m_settings; }
 
@@ -45,7 +46,7 @@ private:
     QComboBox* list(RendererList list) const;
 
     GameContext m_context;
-    const Clock& m_clock;
+    DialogDesktop m_desktop;
     RendererSettings m_settings;
 
     std::array<QCheckBox*, RendererSettings::kBoxCount> m_check{};     // Check1(0) to Check1(12)

@@ -56,7 +56,7 @@ TEST_P(OpenedLists, AreAtMost300PixelsHigh)
 
     const TempFolder emu;
     const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-    ui::FormGlide glide(GameContext{emu.path(), "", false}, clock);
+    ui::FormGlide glide(GameContext{emu.path(), "", false}, {.clock = clock});
     showActive(glide);
     auto* keys = findNamed<QComboBox>(glide, QStringLiteral("cmbKey_1"));
     ASSERT_GT(keys->count(), 50);

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 namespace kolv::test {
@@ -97,21 +99,22 @@ TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
     }
 }
 
-// The path shown after each change, with the time since the selection, until count changes.
+// The path shown after each tick, with the time of the tick, until count ticks. Both are taken
+// in the tick itself (after the window's own handler, connected first): a wait that notices
+// the tick later would shorten one interval and lengthen the next.
 std::vector<std::pair<std::string, qint64>> watchChanges(const app::FormMain& window, int count)
 {
     std::vector<std::pair<std::string, qint64>> changes;
     QElapsedTimer clock;
     clock.start();
-    int ticks = 0;
-    QObject::connect(window.findChild<QTimer*>(QStringLiteral("tmrImages")), &QTimer::timeout,
-                     [&ticks] { ++ticks; });
-    while (static_cast<int>(changes.size()) < count && clock.elapsed() < 10000) {
-        const int seen = ticks;
-        if (!QTest::qWaitFor([&ticks, seen] { return ticks != seen; }, 10000))
-            break;
-        changes.emplace_back(window.currentScreenshotPath(), clock.elapsed());
-    }
+    const QMetaObject::Connection watch = QObject::connect(
+        window.findChild<QTimer*>(QStringLiteral("tmrImages")), &QTimer::timeout,
+        [&] { changes.emplace_back(window.currentScreenshotPath(), clock.elapsed()); });
+    // Fewer ticks within 10 s show in the caller's check of the count.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return static_cast<int>(changes.size()) >= count; }, 10000));
+    QObject::disconnect(watch);
+    changes.resize(std::min<std::size_t>(changes.size(), static_cast<std::size_t>(count)));
     return changes;
 }
 

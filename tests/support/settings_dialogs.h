@@ -32,25 +32,26 @@ struct SettingsDialog {
 inline const SettingsDialog kSettingsDialogs[] = {
     {"core 0.5", true,
      [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
-         return std::make_unique<ui::FormConfig>(context, "0.5", settings, dialogClock());
+         return std::make_unique<ui::FormConfig>(context, "0.5", settings,
+                                                 ui::DialogDesktop{.clock = dialogClock()});
      }},
     {"core 1.02", true,
      [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
-         return std::make_unique<ui::FormConfig>(context, "1.02", settings, dialogClock());
+         return std::make_unique<ui::FormConfig>(context, "1.02", settings,
+                                                 ui::DialogDesktop{.clock = dialogClock()});
      }},
     {"renderer", true,
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<ui::FormVideo>(context, dialogClock());
+         return std::make_unique<ui::FormVideo>(context, ui::DialogDesktop{.clock = dialogClock()});
      }},
     {"glide", true,
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         return std::make_unique<ui::FormGlide>(context, dialogClock());
+         return std::make_unique<ui::FormGlide>(context, ui::DialogDesktop{.clock = dialogClock()});
      }},
     {"controller", false,
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
-         ui::FormControllerHooks hooks;
-         hooks.clock = &dialogClock();
-         return std::make_unique<ui::FormController>(context, QIcon(), nullptr, std::move(hooks));
+         return std::make_unique<ui::FormController>(context, QIcon(),
+                                                     ui::DialogDesktop{.clock = dialogClock()});
      }},
 };
 

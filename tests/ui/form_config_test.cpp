@@ -62,13 +62,13 @@ std::string stored(const MemorySettingsStore& store, const SettingKey& key)
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
 struct OpenDialog {
     OpenDialog(const TempFolder& folder, const char* version, bool gameSetting = false)
-        : dialog(GameContext{folder.path(), kGame, gameSetting}, version, settings, fixedClock())
+        : dialog(GameContext{folder.path(), kGame, gameSetting}, version, settings, desktop())
     {
         show();
     }
     OpenDialog(const TempFolder& folder, const char* version, MemorySettingsStore initial)
         : settings(std::move(initial)),
-          dialog(GameContext{folder.path(), kGame, false}, version, settings, fixedClock())
+          dialog(GameContext{folder.path(), kGame, false}, version, settings, desktop())
     {
         show();
     }
@@ -90,6 +90,16 @@ struct OpenDialog {
     void clickBox(QCheckBox* box) { test::clickBox(box); }
     void typeInto(QLineEdit* edit, const char* keys) { test::typeInto(edit, keys); }
 
+    // The fixed clock, and a folder chooser that a test sets (none: the chooser is cancelled).
+    DialogDesktop desktop()
+    {
+        return {.clock = fixedClock(),
+                .chooseFolder = [this](QWidget* owner, const QString& prompt, const QString& at) {
+                    return chooser ? chooser(owner, prompt, at) : QString();
+                }};
+    }
+
+    std::function<QString(QWidget*, const QString&, const QString&)> chooser;
     MemorySettingsStore settings;
     FormConfig dialog;
 };
@@ -330,12 +340,12 @@ TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
     QString start;
     const QString chosen = QString::fromStdString(folder / "Arcade Roms/2004");
     QString answer = chosen;
-    open.dialog.setFolderChooser([&](QWidget* owner, const QString& text, const QString& at) {
+    open.chooser = [&](QWidget* owner, const QString& text, const QString& at) {
         EXPECT_EQ(owner, &open.dialog);
         prompt = text;
         start = at;
         return answer;
-    });
+    };
     open.click("Command3");
     EXPECT_EQ(prompt, QStringLiteral("Select the desired folder:"));
     EXPECT_EQ(open.path()->text(), chosen);
@@ -368,8 +378,7 @@ TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
             const TempFolder folder;
             OpenDialog open(folder, "1.02");
             if (chosen) {
-                open.dialog.setFolderChooser(
-                    [&](QWidget*, const QString&, const QString&) { return name.shown; });
+                open.chooser = [&](QWidget*, const QString&, const QString&) { return name.shown; };
                 open.click("Command3");
             } else {
                 open.path()->setFocus(Qt::OtherFocusReason);

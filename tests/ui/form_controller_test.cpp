@@ -36,14 +36,15 @@ protected:
     // Opens the dialog on the fixture folder, shown but not modal, so a test can drive it.
     FormController& open(bool gameSetting = false)
     {
-        FormControllerHooks hooks;
-        hooks.clock = &kClock;
-        hooks.showMessage = [this](const QString& title, const QString& text) {
-            m_messages.push_back({title, text});
-        };
-        hooks.openAddress = [this](const std::string& address) { m_opened.push_back(address); };
+        DialogDesktop desktop{
+            .clock = kClock,
+            .showMessage =
+                [this](const QString& title, const QString& text) {
+                    m_messages.push_back({title, text});
+                },
+            .openAddress = [this](const std::string& address) { m_opened.push_back(address); }};
         m_dialog = std::make_unique<FormController>(
-            GameContext{m_folder.path(), "12 Kikaioh (JP)", gameSetting}, QIcon(), nullptr, hooks);
+            GameContext{m_folder.path(), "12 Kikaioh (JP)", gameSetting}, QIcon(), desktop);
         m_dialog->show();
         return *m_dialog;
     }

@@ -41,7 +41,8 @@ const FixedClock& fixedClock()
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
 struct OpenDialog {
     explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
-        : dialog(GameContext{folder.path(), "12 Kikaioh (JP)", gameSetting}, fixedClock())
+        : dialog(GameContext{folder.path(), "12 Kikaioh (JP)", gameSetting},
+                 {.clock = fixedClock()})
     {
         test::showActive(dialog);
     }
@@ -237,7 +238,7 @@ TEST(FormGlide, OpensCentredOnItsParent)
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     TempFolder folder;
-    FormGlide dialog(GameContext{folder.path(), "", false}, fixedClock(), &parent);
+    FormGlide dialog(GameContext{folder.path(), "", false}, {.clock = fixedClock()}, &parent);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QRect centred = dialog.frameGeometry();

@@ -40,7 +40,7 @@ const std::string kFirstUse =
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
 struct OpenDialog {
     explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
-        : dialog(GameContext{folder.path(), kGame, gameSetting}, fixedClock())
+        : dialog(GameContext{folder.path(), kGame, gameSetting}, {.clock = fixedClock()})
     {
         test::showActive(dialog);
     }

@@ -42,8 +42,9 @@ protected:
     void SetUp() override
     {
         m_folder.write("controller.cfg", "[player1]\r\ncoin=k6\r\n[player2]\r\ncoin=k7\r\n");
-        m_dialog = std::make_unique<FormController>(
-            GameContext{m_folder.path(), "12 Kikaioh (JP)", false}, QIcon(), nullptr);
+        m_dialog =
+            std::make_unique<FormController>(GameContext{m_folder.path(), "12 Kikaioh (JP)", false},
+                                             QIcon(), DialogDesktop{.clock = m_clock});
         m_dialog->show();
         for (int s = 0; s < kControlCount; ++s)
             m_group[static_cast<std::size_t>(s)] = background(s);
@@ -66,6 +67,7 @@ protected:
     }
 
     test::TempFolder m_folder;
+    SystemClock m_clock;
     std::unique_ptr<FormController> m_dialog;
     std::array<QColor, kControlCount> m_group{};
 };

@@ -18,10 +18,11 @@ namespace {
 TEST(PressCapture, KeysAreTheCapturesOnlyWhileItRuns)
 {
     test::TempFolder folder;
+    const SystemClock clock;
     QLineEdit other;  // another window of the program
     other.show();
     for (const bool closeDialog : {false, true}) {
-        FormController dialog(GameContext{folder.path(), "", false}, QIcon());
+        FormController dialog(GameContext{folder.path(), "", false}, QIcon(), {.clock = clock});
         dialog.show();
         auto* press = dialog.findChild<QPushButton*>(QStringLiteral("btnPressKeys"));
         ASSERT_NE(press, nullptr);

@@ -42,10 +42,8 @@ TEST(PressPads, PlayerTwoTakesTheNamesOfThePadPressed)
     test::TempFolder folder;
     folder.write("controller.cfg", "[player1]\r\ncoin=k6\r\n[player2]\r\ncoin=k7\r\n");
     folder.write("controller.klv", "recent plug-in");
-    FormControllerHooks hooks;
-    hooks.clock = &kClock;
-    FormController dialog(GameContext{folder.path(), "12 Kikaioh (JP)", false}, QIcon(), nullptr,
-                          hooks);
+    FormController dialog(GameContext{folder.path(), "12 Kikaioh (JP)", false}, QIcon(),
+                          {.clock = kClock});
     dialog.show();
     const auto find = [&](const char* name) {
         return test::findNamed<QWidget>(dialog, QLatin1String(name));

@@ -39,12 +39,10 @@ protected:
         ASSERT_TRUE(m_x.ready()) << "needs an X server with XTest (DISPLAY)";
         m_folder.write("controller.cfg", kCoinsOnly);
         m_folder.write("controller.klv", "recent plug-in");
-        FormControllerHooks hooks;
-        hooks.clock = &kClock;
         // A countdown second of 300 ms: each control waits 1.5 s.
-        hooks.pressSecond = std::chrono::milliseconds(300);
         m_dialog = std::make_unique<FormController>(
-            GameContext{m_folder.path(), "12 Kikaioh (JP)", false}, QIcon(), nullptr, hooks);
+            GameContext{m_folder.path(), "12 Kikaioh (JP)", false}, QIcon(),
+            DialogDesktop{.clock = kClock, .countdownSecond = std::chrono::milliseconds(300)});
         test::showActive(*m_dialog);
     }
 
