@@ -11,10 +11,7 @@ BIN="$1"
 MODE=${2:-plain}
 source "$(dirname "$0")/lib.sh"
 
-private_environment
-start_x
-[[ $MODE == openbox ]] && start_openbox
-emu="$E2E_DIR/emu"
+start_session "$MODE"
 make_demo "$emu" "$E2E_VERSION"
 settings "AppPath=$emu" "LastUsedVersion=$E2E_VERSION" "GameSetting=0" "Bezel=True"
 

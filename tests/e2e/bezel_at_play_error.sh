@@ -6,9 +6,7 @@
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_demo "$emu" "$E2E_VERSION"
 # The stand-in inherits it from KolvFE.
 export KOLV_STANDIN_PLAYS_ON_ERROR="no sound device"

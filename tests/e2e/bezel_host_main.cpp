@@ -89,7 +89,6 @@ int main(int argc, char** argv)
             values << QString::fromLocal8Bit(argv[i]);
         return printGeometry(values);
     }
-    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--artwork"))

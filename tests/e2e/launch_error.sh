@@ -4,9 +4,7 @@
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_demo "$emu" "$E2E_VERSION"
 printf '99 Unknown Game|unknown\r\n' >"$emu/gamelist.txt"
 settings "AppPath=$emu" "LastUsedVersion=$E2E_VERSION" "GameSetting=0"

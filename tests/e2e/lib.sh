@@ -40,6 +40,17 @@ start_x() {
   E2E_PIDS+=("$PRIVATE_X_PID")
 }
 
+# start_session [openbox]: the private environment and X server of a test, under openbox when
+# asked; $emu is where its demo emulator folder goes.
+start_session() {
+  private_environment
+  start_x
+  if [[ ${1:-plain} == openbox ]]; then
+    start_openbox
+  fi
+  emu="$E2E_DIR/emu"
+}
+
 # Private settings and lock folders, so that tests never see the user's KolvFE.
 private_environment() {
   export XDG_CONFIG_HOME="$E2E_DIR/config"

@@ -5,9 +5,7 @@
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_demo "$emu" "$E2E_VERSION"
 settings "AppPath=$emu" "GameSetting=0" "LastUsedGame=2"
 run_log="$XDG_STATE_HOME/KolvFE/kolvfe.log"

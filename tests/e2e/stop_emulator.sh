@@ -10,10 +10,7 @@ BIN="$1"
 MODE=${2:-plain}
 source "$(dirname "$0")/lib.sh"
 
-private_environment
-start_x
-[[ $MODE == openbox ]] && start_openbox
-emu="$E2E_DIR/emu"
+start_session "$MODE"
 make_demo "$emu" "$E2E_VERSION"
 settings "AppPath=$emu" "GameSetting=0" "LastUsedGame=2" "Bezel=True"
 run_log="$XDG_STATE_HOME/KolvFE/kolvfe.log"

@@ -5,9 +5,7 @@ BIN="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wine_support.bash"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 wine_settings "AppPath=$emu" "GameSetting=0" "Bezel=True"
 

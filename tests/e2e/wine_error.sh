@@ -6,9 +6,7 @@ BIN="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wine_support.bash"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 # The stand-in echoes kolv.cfg's lines into its report: one in small letters.
 printf -- '--roms-directory=C:\\an error in small letters\\\r\n' >"$emu/kolv.cfg"

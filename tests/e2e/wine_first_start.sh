@@ -14,9 +14,7 @@ end_fresh() {
 }
 trap end_fresh EXIT
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 settings "AppPath=$emu" "LastUsedVersion=1.02" "GameSetting=0"
 printf '[Wine]\nPrefix=%s\n' "$fresh" >>"$XDG_CONFIG_HOME/KolvFE/KolvFE.ini"

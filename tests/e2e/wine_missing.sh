@@ -7,9 +7,7 @@ BIN="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wine_support.bash"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 wine_settings "AppPath=$emu" "LastUsedVersion=1.02" "GameSetting=1"
 # Wine's loader finds the rest of Wine by its own name: the one to come is called wine64.

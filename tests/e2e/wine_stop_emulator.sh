@@ -8,9 +8,7 @@ BIN="$1"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wine_support.bash"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 wine_settings "AppPath=$emu" "GameSetting=0" "LastUsedGame=2" "Bezel=True"
 run_log="$XDG_STATE_HOME/KolvFE/kolvfe.log"

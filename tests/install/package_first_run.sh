@@ -15,9 +15,7 @@ desktop="$root/usr/share/applications/io.github.kolvfe.KolvFE.desktop"
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_demo "$emu" "$E2E_VERSION"
 ini="$XDG_CONFIG_HOME/KolvFE/KolvFE.ini"
 [[ ! -e "$ini" ]] || fail "the settings store is not empty"

@@ -16,9 +16,7 @@ dpkg -x "$PACKAGE_DIR/kolvfe_${VERSION}_amd64.deb" "$root"
 # Nothing beside the packaged program: the runner can only be found where the package put it.
 [[ ! -e "$root/usr/bin/kolvfe-batchrun.exe" ]] || fail "a batch runner beside the program"
 
-private_environment
-start_x
-emu="$E2E_DIR/emu"
+start_session
 make_wine_demo "$emu"
 record="$E2E_DIR/record"
 export KOLV_STANDIN_LAUNCH_FILE=$(windows_path "$record")

@@ -14,6 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace kolv::test {
 
@@ -26,33 +29,45 @@ inline const FixedClock& dialogClock()
 struct SettingsDialog {
     const char* name;
     bool numberBoxes;  // it has number boxes ("Text1_N")
+    const char* file;  // the configuration file it writes
+    const char* acceptButton;
+    const char* cancelButton;
     std::function<std::unique_ptr<QDialog>(const GameContext&, SettingsStore&)> open;
 };
 
 inline const SettingsDialog kSettingsDialogs[] = {
-    {"core 0.5", true,
+    {"core 0.5", true, "kolv.cfg", "Command1", "Command2",
      [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
          return std::make_unique<ui::FormConfig>(context, "0.5", settings,
                                                  ui::DialogDesktop{.clock = dialogClock()});
      }},
-    {"core 1.02", true,
+    {"core 1.02", true, "kolv.cfg", "Command1", "Command2",
      [](const GameContext& context, SettingsStore& settings) -> std::unique_ptr<QDialog> {
          return std::make_unique<ui::FormConfig>(context, "1.02", settings,
                                                  ui::DialogDesktop{.clock = dialogClock()});
      }},
-    {"renderer", true,
+    {"renderer", true, "renderer.cfg", "Command1", "Command2",
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<ui::FormVideo>(context, ui::DialogDesktop{.clock = dialogClock()});
      }},
-    {"glide", true,
+    {"glide", true, "glide_renderer.cfg", "Command1", "Command2",
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<ui::FormGlide>(context, ui::DialogDesktop{.clock = dialogClock()});
      }},
-    {"controller", false,
+    {"controller", false, "controller.cfg", "btnOK", "btnClose",
      [](const GameContext& context, SettingsStore&) -> std::unique_ptr<QDialog> {
          return std::make_unique<ui::FormController>(context, QIcon(),
                                                      ui::DialogDesktop{.clock = dialogClock()});
      }},
 };
+
+inline const SettingsDialog& dialogNamed(std::string_view name)
+{
+    for (const SettingsDialog& dialog : kSettingsDialogs) {
+        if (dialog.name == name)
+            return dialog;
+    }
+    throw std::logic_error(std::string(name));
+}
 
 }  // namespace kolv::test

@@ -201,27 +201,6 @@ TEST(FormConfig, NumberAndPathBoxesSelectAllOnFocus)
     EXPECT_EQ(open.number(2)->selectedText(), QStringLiteral("22050"));
 }
 
-TEST(FormConfig, CancelEscapeAndTheCloseBoxWriteNothing)
-{
-    const std::function<void(OpenDialog&)> closings[] = {
-        [](OpenDialog& open) { open.click("Command2"); },
-        [](OpenDialog& open) { QTest::keyClick(&open.dialog, Qt::Key_Escape); },
-        [](OpenDialog& open) { open.dialog.close(); },
-    };
-    for (const auto& closing : closings) {
-        const TempFolder folder;
-        folder.write("kolv.cfg", "--use-sound=no\r\n");
-        OpenDialog open(folder, "0.5");
-        open.clickBox(open.check(0));
-        open.clickBox(open.box("Check2"));
-        closing(open);
-        EXPECT_FALSE(open.dialog.isVisible());
-        EXPECT_EQ(open.dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(folder.read("kolv.cfg"), "--use-sound=no\r\n");
-        EXPECT_TRUE(open.settings.writeLog().empty());
-    }
-}
-
 TEST(FormConfig, EnterInANumberBoxAccepts)
 {
     const TempFolder folder;

@@ -115,23 +115,6 @@ TEST_F(FormControllerTest, UserChangesReachTheFileOnAccept)
     EXPECT_EQ(m_folder.read("cfg/12 Kikaioh (JP)_controller.cfg"), expected);
 }
 
-TEST_F(FormControllerTest, CloseEscapeAndCloseBoxWriteNothing)
-{
-    for (int way = 0; way < 3; ++way) {
-        m_folder.write("controller.cfg", kSectioned);
-        FormController& dialog = open();
-        QTest::keyClick(find<QComboBox>("cmbKey_0"), Qt::Key_Down);
-        if (way == 0)
-            click("btnClose");
-        else if (way == 1)
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        else
-            dialog.close();
-        EXPECT_EQ(dialog.result(), QDialog::Rejected) << way;
-        EXPECT_EQ(m_folder.read("controller.cfg"), kSectioned) << way;
-    }
-}
-
 TEST_F(FormControllerTest, NoFileAcceptWritesTheSequentialForm)
 {
     open();

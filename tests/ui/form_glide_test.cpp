@@ -181,26 +181,6 @@ TEST(FormGlide, FrameRateBoxTakesAtMostFourDigitsAndMayBeEmptied)
     EXPECT_NE(written.find("FramerateDetection\t= 1\r\nKey_Filtering"), std::string::npos);
 }
 
-TEST(FormGlide, CancelEscapeAndTheCloseBoxWriteNothing)
-{
-    const std::function<void(OpenDialog&)> ways[] = {
-        [](OpenDialog& open) { open.click("Command2"); },
-        [](OpenDialog& open) { QTest::keyClick(&open.dialog, Qt::Key_Escape); },
-        [](OpenDialog& open) { open.dialog.close(); },
-    };
-    for (const auto& leave : ways) {
-        TempFolder folder;
-        folder.write(kFile, "Resolution = 3\r\n");
-        OpenDialog open(folder);
-        open.clickBox(0);
-        open.pressOnList("cmbKey_2", Qt::Key_Down);
-        leave(open);
-        EXPECT_FALSE(open.dialog.isVisible());
-        EXPECT_EQ(open.dialog.result(), QDialog::Rejected);
-        EXPECT_EQ(folder.read(kFile), "Resolution = 3\r\n");
-    }
-}
-
 TEST(FormGlide, OffScreenDrawingAppearsOnlyWithItsLineAndSurvivesReset)
 {
     TempFolder folder;

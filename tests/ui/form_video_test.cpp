@@ -241,33 +241,6 @@ TEST(FormVideo, EnterAcceptsFromANumberBox)
     EXPECT_EQ(folder.read("renderer.cfg"), expected);
 }
 
-TEST(FormVideo, CancelEscapeAndTheCloseBoxWriteNothing)
-{
-    const std::string original = "FullScreen = 1\r\n";
-    const char* const ways[] = {"Cancel", "Escape", "close box"};
-    for (const char* way : ways) {
-        SCOPED_TRACE(way);
-        TempFolder folder;
-        folder.makeFolder("cfg");
-        folder.write("renderer.cfg", original);
-        {
-            OpenDialog open(folder, true);
-            open.clickBox(2);
-            open.pressOnList("Combo1", Qt::Key_End);
-            if (std::string_view(way) == "Cancel")
-                open.click("Command2");
-            else if (std::string_view(way) == "Escape")
-                QTest::keyClick(open.list("Combo1"), Qt::Key_Escape);
-            else
-                open.dialog.close();
-            EXPECT_FALSE(open.dialog.isVisible());
-            EXPECT_EQ(open.dialog.result(), QDialog::Rejected);
-        }
-        EXPECT_EQ(folder.read("renderer.cfg"), original);
-        EXPECT_FALSE(folder.exists(kCopy));
-    }
-}
-
 // The window keeps one size, and every control gets the room it asks for without covering
 // another, at the normal type size and at twice that.
 TEST(FormVideo, FixedSizeAndNoControlCoversAnother)
