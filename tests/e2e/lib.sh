@@ -119,6 +119,24 @@ CHOOSER_TITLE='^Choose the folder that holds Kolv\.exe$'
 MESSAGE_TITLE='^KoLv Front End$'
 EMU_TITLE='^KoLv 2002 0\.9-beta \(c\) 1997-2002 The Kolv Team$'
 
+# back_after_stop MAIN: within 2 s of a stop the background window is gone and the main
+# window (id MAIN) has the focus again; otherwise prints what is wrong and returns 1.
+back_after_stop() {
+  local main=$1 _
+  for _ in $(seq 20); do
+    [[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] && break
+    sleep 0.1
+  done
+  [[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] \
+    || { echo "the background window is still shown"; return 1; }
+  for _ in $(seq 20); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$main" ]] && break
+    sleep 0.1
+  done
+  [[ $(xdotool getwindowfocus) == "$main" ]] \
+    || { echo "the focus is on $(xdotool getwindowfocus getwindowname), not the main window"; return 1; }
+}
+
 now_ms() {
   date +%s%3N
 }

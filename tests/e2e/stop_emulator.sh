@@ -54,18 +54,7 @@ for round in 1 2; do
   alive "$pid" && fail "[$round] the stand-in still runs ${took} ms after Shift+F5"
   ((took <= 2000)) || fail "[$round] the stand-in ended ${took} ms after Shift+F5"
   echo "stop_emulator ($MODE) round $round: the stand-in ended ${took} ms after Shift+F5"
-  for _ in $(seq 20); do
-    [[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] && break
-    sleep 0.1
-  done
-  [[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] \
-    || fail "[$round] the background window is still shown"
-  for _ in $(seq 20); do
-    [[ $(xdotool getwindowfocus 2>/dev/null) == "$main" ]] && break
-    sleep 0.1
-  done
-  [[ $(xdotool getwindowfocus) == "$main" ]] \
-    || fail "[$round] the focus is on $(xdotool getwindowfocus getwindowname), not the main window"
+  wrong=$(back_after_stop "$main") || fail "[$round] $wrong"
   [[ $(grep -c 'stop: the emulator ended on request' "$run_log") == "$round" ]] \
     || fail "[$round] the log: $(grep 'stop:' "$run_log")"
 done

@@ -51,17 +51,7 @@ took=$(($(now_ms) - pressed))
 alive "$pid" && fail "the stand-in still runs ${took} ms after Shift+F5"
 ((took <= 2000)) || fail "the stand-in ended ${took} ms after Shift+F5: $(grep stop: "$run_log")"
 echo "wine_stop_emulator: the stand-in ended ${took} ms after Shift+F5"
-for _ in $(seq 20); do
-  [[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] && break
-  sleep 0.1
-done
-[[ -z $(xdotool search --onlyvisible --name '^KoLv$' 2>/dev/null) ]] \
-  || fail "the background window is still shown"
-for _ in $(seq 20); do
-  [[ $(xdotool getwindowfocus 2>/dev/null) == "$main" ]] && break
-  sleep 0.1
-done
-[[ $(xdotool getwindowfocus) == "$main" ]] || fail "the focus is not on the main window"
+wrong=$(back_after_stop "$main") || fail "$wrong"
 grep -q "stop: the emulator's Windows process was terminated" "$run_log" || fail "the log: $(cat "$run_log")"
 for kept in $server $runner; do
   alive "$kept" || fail "process $kept ($(tr '\0' ' ' <"/proc/$kept/cmdline" 2>/dev/null)) ended with the stand-in"
