@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -27,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "the file and its text give the same roms folder", GetRomsDirectory(scratch.path()),
                 fromText);
 
+    // The lines outlive the loop: the first roms line is looked at after it.
+    const std::vector<std::string> lines = splitLines(text);
     std::string_view firstRomsLine;
-    for (const std::string_view line : splitLines(text)) {
+    for (const std::string_view line : lines) {
         // The readers keep the first MaxKeptLineBytes of a line; a longer one proves nothing.
         if (line.size() > MaxKeptLineBytes)
             return 0;
