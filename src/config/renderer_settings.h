@@ -157,7 +157,7 @@ private:
     RendererDepth m_depth = RendererDepth::Bits32;
 };
 
-// The text of renderer.cfg, line by line.
+// renderer.cfg's text, line by line (renderer_settings_text.cpp).
 
 // The first line of the file, without its line ending:
 // ";Created with Quen's KoLv Front End 2026-12-12 22:08:50".
