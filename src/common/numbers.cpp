@@ -71,6 +71,18 @@ double leadingNumberOrZero(std::string_view text)
     return leadingNumber(text).value_or(0.0);
 }
 
+double leadingNumberBlanksSkipped(std::string_view text)
+{
+    // Only the part that can still be a number is gathered, so a long line of text costs one
+    // pass and a copy of that part at most.
+    const std::string_view part = text.substr(0, text.find_first_not_of(" \t0123456789+-.eEdD"));
+    if (part.find_first_of(" \t") == std::string_view::npos)
+        return leadingNumberOrZero(part);
+    std::string packed(part);
+    std::erase_if(packed, [](char c) { return c == ' ' || c == '\t'; });
+    return leadingNumberOrZero(packed);
+}
+
 std::optional<std::int16_t> toInt16HalfEven(double value)
 {
     if (!std::isfinite(value))

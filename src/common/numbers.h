@@ -23,6 +23,10 @@ std::size_t leadingNumberLength(std::string_view text);
 // The leading number, or 0 when there is none.
 double leadingNumberOrZero(std::string_view text);
 
+// The leading number with blanks and tabs inside it skipped ("6 40" reads as 640, "- 2" as -2),
+// or 0 when there is none: how the configuration readers take a number line's value.
+double leadingNumberBlanksSkipped(std::string_view text);
+
 // value brought to the nearest whole number (a half to the even neighbour), when the result
 // lies in the range of a 16-bit signed integer; nothing for NaN, infinities and larger values.
 std::optional<std::int16_t> toInt16HalfEven(double value);

@@ -173,16 +173,7 @@ void CoreSettings::readText(std::string_view text)
 
 std::optional<std::string> coreNumberText(std::string_view value)
 {
-    // Blanks inside the number are skipped. The number ends before the first character that no
-    // number can hold, so only that part of a long value is looked at again.
-    std::string_view part = value.substr(0, value.find_first_not_of(" \t0123456789+-.eEdD"));
-    std::string digits;
-    if (part.find(' ') != std::string_view::npos || part.find('\t') != std::string_view::npos) {
-        digits.assign(part);
-        std::erase_if(digits, [](char c) { return c == ' ' || c == '\t'; });
-        part = digits;
-    }
-    return plainDecimalText(leadingNumberOrZero(part));
+    return plainDecimalText(leadingNumberBlanksSkipped(value));
 }
 
 std::string CoreSettings::writeText(const std::tm& now) const

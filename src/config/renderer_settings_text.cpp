@@ -79,12 +79,6 @@ const SettingLine* findLine(std::string_view key)
 }
 
 // Characters that can stand in a number (or between its parts) as the reader takes it.
-bool mayContinueNumber(char c)
-{
-    return (c >= '0' && c <= '9')
-           || std::string_view("+-.eEdD \t").find(c) != std::string_view::npos;
-}
-
 void applyValue(Settings& settings, const SettingLine& line, double value)
 {
     if (line.mark)
@@ -151,22 +145,6 @@ std::string rendererCommentLine(const std::tm& now)
     return ";" + createdWithText(now);
 }
 
-double rendererLineValue(std::string_view text)
-{
-    // Blanks inside the number are skipped ("6 40" reads as 640). Only the part that can
-    // still be a number is gathered, so a long line of text costs one pass.
-    if (text.find(' ') == std::string_view::npos)
-        return leadingNumberOrZero(text);
-    std::string packed;
-    for (const char c : text) {
-        if (!mayContinueNumber(c))
-            break;
-        if (c != ' ')
-            packed.push_back(c);
-    }
-    return leadingNumberOrZero(packed);
-}
-
 void readRendererLine(RendererSettings& settings, std::string_view line)
 {
     const std::size_t equals = line.find('=');
@@ -175,7 +153,7 @@ void readRendererLine(RendererSettings& settings, std::string_view line)
     const SettingLine* known = findLine(trimBlanks(line.substr(0, equals)));
     if (known == nullptr)
         return;
-    applyValue(settings, *known, rendererLineValue(trimBlanks(line.substr(equals + 1))));
+    applyValue(settings, *known, leadingNumberBlanksSkipped(trimBlanks(line.substr(equals + 1))));
 }
 
 void RendererSettings::readText(std::string_view text)

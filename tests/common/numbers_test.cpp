@@ -37,6 +37,19 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         EXPECT_EQ(leadingNumber(c.text), c.number) << '"' << c.text << '"';
 }
 
+TEST(LeadingNumber, BlanksAndTabsInsideTheNumberAreSkipped)
+{
+    const std::string longTail = "7" + std::string(1 << 20, ' ') + "x";
+    const LeadingCase cases[] = {
+        {"6 40", 640.0},   {" 44 1 00 ", 44100.0}, {"6\t40", 640.0}, {"- 2", -2.0},
+        {"1 e 3", 1000.0}, {"12 Kikaioh", 12.0},   {"1 2x3", 12.0},  {"none", 0.0},
+        {"", 0.0},         {longTail, 7.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumberBlanksSkipped(c.text), c.number)
+            << '"' << c.text.substr(0, 20) << '"';
+}
+
 TEST(LeadingNumber, HugeExponentIsInfiniteNotUndefined)
 {
     const auto number = leadingNumber("1e400");
