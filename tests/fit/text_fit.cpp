@@ -390,10 +390,20 @@ void overlapFaults(const QWidget* parent, const FitRules& rules, std::vector<std
     }
 }
 
-// Text that leaves its parent is cut by the parent's edge.
-std::optional<std::string> outsideParent(QWidget* control)
+bool meantBeyond(const FitRules& rules, const QWidget* control)
+{
+    return std::any_of(rules.beyond.begin(), rules.beyond.end(), [control](const auto& beyond) {
+        return control->objectName() == QLatin1String(beyond.control);
+    });
+}
+
+// A control or its text that leaves its parent is cut by the parent's edge.
+std::optional<std::string> outsideParent(QWidget* control, const FitRules& rules)
 {
     const QRectF parent(control->parentWidget()->rect());
+    if (!within(QRectF(control->geometry()), parent) && !meantBeyond(rules, control))
+        return describe(control) + " leaves " + describe(control->parentWidget()) + " ("
+               + describe(QRectF(control->geometry())) + " in " + describe(parent) + ")";
     for (const QRectF& line : textLines(control)) {
         if (!within(line.translated(control->pos()), parent))
             return describe(control) + ": its text leaves " + describe(control->parentWidget());
@@ -424,7 +434,7 @@ std::vector<std::string> fitFaults(QWidget& window, const FitRules& rules)
                     faults.push_back(*fault);
             }
             if (holdsControls(widget->parentWidget(), window)) {
-                if (auto fault = outsideParent(widget))
+                if (auto fault = outsideParent(widget, rules))
                     faults.push_back(*fault);
             }
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a window's texts can be read whole: each control's text with the style's margins
-// fits the control (or is elided with "…" and given whole in the tool tip), and no two visible
-// controls side by side cover each other unless the window means them to.
+// fits the control (or is elided with "…" and given whole in the tool tip), each control stays
+// within its parent, and no two visible controls side by side cover each other unless the
+// window means them to.
 
 #include <QList>
 #include <QRectF>
@@ -28,9 +29,16 @@ struct IntendedCover {
     const char* why;
 };
 
+// A control that reaches past its parent's edge on purpose: its text still must not.
+struct IntendedBeyond {
+    const char* control;
+    const char* why;
+};
+
 struct FitRules {
     std::vector<IntendedOverlap> overlaps;
     std::vector<IntendedCover> covers;
+    std::vector<IntendedBeyond> beyond;
 };
 
 // Where a control draws its text, in the control's coordinates, one rectangle a line; empty

@@ -60,6 +60,16 @@ QWidget* settingsDialog(Scene& scene, const char* name)
     return nullptr;
 }
 
+// Version 0.9 with its trainer beside it adds "Auto Start Trainer" to the second row.
+QWidget* core09WithTrainer(Scene& scene)
+{
+    scene.main.emu.write("Kolv 0.9 Trainer.exe", "MZ");
+    scene.other = std::make_unique<ui::FormConfig>(
+        GameContext{scene.main.emu.path(), kLongTitle, false}, "0.9", scene.main.store,
+        ui::DialogDesktop{.clock = dialogClock()});
+    return scene.other.get();
+}
+
 QWidget* combosPage(Scene& scene)
 {
     QWidget* dialog = settingsDialog(scene, "controller");
@@ -94,13 +104,20 @@ const FitRules kMainWindowRules{
         {"chkLog", "chkGameSetting", "as Option1 and Option2"},
         {"chkGameSetting", "chkClose", "as Option1 and Option2"},
     },
-    {}};
+    {},
+    {
+        {"lblCredits_1", "the credit strip runs a little past both side edges, as drawn"},
+        {"Frame1", "the rule above the list runs past the edges so that only its line shows"},
+        {"Image1",
+         "the screenshot area lies below the controls and shows once the window is tall enough"},
+    }};
 
 const FitRules kControllerRules{
-    {}, {{"frmCombos", "the combos page is laid over the key area and hides it while shown"}}};
+    {}, {{"frmCombos", "the combos page is laid over the key area and hides it while shown"}}, {}};
 
 const FitRules kBezelRules{
     {{"Image1", "Picture1", "the emulator's frame stands on the artwork, which fills the window"}},
+    {},
     {}};
 
 const WindowCase kWindows[] = {
@@ -108,6 +125,7 @@ const WindowCase kWindows[] = {
     {"main window 0.9", [](Scene& s) { return mainWindow(s, kLength09); }, kMainWindowRules},
     {"core 0.5", [](Scene& s) { return settingsDialog(s, "core 0.5"); }, {}},
     {"core 1.02", [](Scene& s) { return settingsDialog(s, "core 1.02"); }, {}},
+    {"core 0.9 with its trainer", core09WithTrainer, {}},
     {"renderer", [](Scene& s) { return settingsDialog(s, "renderer"); }, {}},
     {"glide", [](Scene& s) { return settingsDialog(s, "glide"); }, {}},
     {"controller", [](Scene& s) { return settingsDialog(s, "controller"); }, kControllerRules},

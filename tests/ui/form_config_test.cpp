@@ -380,7 +380,8 @@ TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
     }
 }
 
-TEST(FormConfig, ControlsDoNotOverlapAndTheSizeIsFixed)
+// Where each control stands, and that none covers another, the window fit test checks.
+TEST(FormConfig, TheSizeIsFixedInEveryVersion)
 {
     for (const char* version : {"0.5", "0.9", "1.02"}) {
         SCOPED_TRACE(version);
@@ -388,23 +389,6 @@ TEST(FormConfig, ControlsDoNotOverlapAndTheSizeIsFixed)
         folder.write("Kolv 0.9 Trainer.exe", "MZ");
         OpenDialog open(folder, version);
         EXPECT_EQ(open.dialog.minimumSize(), open.dialog.maximumSize());
-        QList<QWidget*> shown;
-        for (QWidget* child : open.dialog.findChildren<QWidget*>()) {
-            if (child->isVisible() && child->parentWidget() == &open.dialog
-                && !qobject_cast<QMenu*>(child))
-                shown.append(child);
-        }
-        for (QWidget* widget : shown) {
-            EXPECT_TRUE(open.dialog.rect().contains(widget->geometry()))
-                << widget->objectName().toStdString();
-            for (QWidget* other : shown) {
-                if (other != widget) {
-                    EXPECT_FALSE(widget->geometry().intersects(other->geometry()))
-                        << widget->objectName().toStdString() << " and "
-                        << other->objectName().toStdString();
-                }
-            }
-        }
     }
 }
 

@@ -250,26 +250,14 @@ TEST_F(FormControllerTest, CreditsOpenTheirAddress)
     EXPECT_EQ(QString::fromStdString(m_opened[0]), credits->toolTip());
 }
 
-TEST_F(FormControllerTest, MainPageControlsFitWithoutOverlapping)
+// Where each control stands, and that none covers another, the window fit test checks.
+TEST_F(FormControllerTest, TheClientAreaIsFixedInTwips)
 {
     FormController& dialog = open();
     // Its client area of 6630 x 3750 twips, grown with the font in use.
     EXPECT_EQ(dialog.size(), Twips(dialog.font()).size(6630, 3750));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    std::vector<QWidget*> controls;
-    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->objectName() != QStringLiteral("frmCombos") && child->isVisibleTo(&dialog))
-            controls.push_back(child);
-    }
-    EXPECT_GT(controls.size(), 60u);
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(dialog.rect().contains(controls[i]->geometry()))
-            << controls[i]->objectName().toStdString();
-        for (std::size_t j = i + 1; j < controls.size(); ++j)
-            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                << controls[i]->objectName().toStdString() << " and "
-                << controls[j]->objectName().toStdString();
-    }
+    // The combos page covers the key area only: the buttons below stay in reach.
     const QRect page = find<QFrame>("frmCombos")->geometry();
     for (const char* below : {"btnDefault_0", "lblCredits_0", "btnOK"})
         EXPECT_FALSE(page.intersects(find<QWidget>(below)->geometry())) << below;
