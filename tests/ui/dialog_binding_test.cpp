@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,48 @@ TEST(DialogBinding, AcceptWritesWhatTheModelGivesAfterUserChanges)
                           Qt::LeftButton);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(folder.read(kind.file), expected);
+    }
+}
+
+// The number boxes a user sees in the dialog when it opens.
+QStringList visibleNumberBoxes(const SettingsDialog& kind)
+{
+    const TempFolder folder;
+    MemorySettingsStore settings;
+    const auto dialog = kind.open(GameContext{folder.path(), "", false}, settings);
+    showActive(*dialog);
+    QStringList names;
+    for (const QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+        if (box->objectName().startsWith(QStringLiteral("Text1_")) && box->isVisible())
+            names << box->objectName();
+    }
+    return names;
+}
+
+// Enter in any number box accepts, the digits just typed included: the default button takes
+// the key although a box has the focus.
+TEST(DialogBinding, EnterInANumberBoxAccepts)
+{
+    for (const Binding& binding : kBindings) {
+        const SettingsDialog& kind = dialogNamed(binding.dialog);
+        const QStringList names = visibleNumberBoxes(kind);
+        EXPECT_EQ(!names.isEmpty(), kind.numberBoxes) << binding.dialog;
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::string(binding.dialog) + ", " + name.toStdString());
+            const TempFolder folder;
+            MemorySettingsStore settings;
+            const auto dialog = kind.open(GameContext{folder.path(), "", false}, settings);
+            showActive(*dialog);
+            auto* box = findNamed<QLineEdit>(*dialog, name);
+            typeInto(box, "42");
+            EXPECT_EQ(box->text(), QStringLiteral("42"));
+            const std::string expected = binding.modelText(*dialog, folder.path());
+            QTest::keyClick(box, Qt::Key_Return);
+            // The default button's click is animated.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }));
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(folder.read(kind.file), expected);
+        }
     }
 }
 

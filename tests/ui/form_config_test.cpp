@@ -201,17 +201,6 @@ TEST(FormConfig, NumberAndPathBoxesSelectAllOnFocus)
     EXPECT_EQ(open.number(2)->selectedText(), QStringLiteral("22050"));
 }
 
-TEST(FormConfig, EnterInANumberBoxAccepts)
-{
-    const TempFolder folder;
-    OpenDialog open(folder, "1.0");
-    open.typeInto(open.number(2), "11025");
-    QTest::keyClick(open.number(2), Qt::Key_Return);
-    EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
-    EXPECT_NE(folder.read("kolv.cfg").find("\r\n--sound-filter-cutoff=11025\r\n"),
-              std::string::npos);
-}
-
 TEST(FormConfig, LaterVersionsShowOnlySlowGeometryInTheFirstRow)
 {
     const TempFolder folder;

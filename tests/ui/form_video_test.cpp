@@ -225,24 +225,6 @@ TEST(FormVideo, AGreyBoxTurnsOnWhenClicked)
     EXPECT_EQ(open.check(3)->checkState(), Qt::Unchecked);
 }
 
-TEST(FormVideo, EnterAcceptsFromANumberBox)
-{
-    TempFolder folder;
-    {
-        OpenDialog open(folder);
-        open.typeInto(2, "800");
-        QTest::keyClick(open.text(2), Qt::Key_Return);
-        // The default button's click is animated.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !open.dialog.isVisible(); }));
-        EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
-    }
-    std::string expected = std::string(kComment) + kFirstUse;
-    expected.replace(expected.find("640"), 3, "800");
-    EXPECT_EQ(folder.read("renderer.cfg"), expected);
-}
-
-// The window keeps one size, and every control gets the room it asks for, at the normal type
-// size and at twice that. That no control covers another, the window fit test checks.
 TEST(FormVideo, FixedSizeAndEveryControlGetsTheRoomItAsksFor)
 {
     TempFolder folder;
