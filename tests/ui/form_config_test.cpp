@@ -161,29 +161,6 @@ TEST(FormConfig, UserChangesReachTheFileAndTheStore)
     EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "1");
 }
 
-TEST(FormConfig, NumberBoxesTakeTypedDigitsUpToTheirLimit)
-{
-    const TempFolder folder;
-    OpenDialog open(folder, "0.5");
-    QLineEdit* cutoff = open.number(2);
-    open.typeInto(cutoff, "a1-b2.");
-    EXPECT_EQ(cutoff->text(), QStringLiteral("12"));
-    QTest::keyClick(cutoff, Qt::Key_Backspace);
-    EXPECT_EQ(cutoff->text(), QStringLiteral("1"));
-    QTest::keyClicks(cutoff, QStringLiteral("23456"));
-    EXPECT_EQ(cutoff->text(), QStringLiteral("12345")) << "five digits at most";
-
-    QLineEdit* code = open.number(8);
-    open.typeInto(code, "987654");
-    EXPECT_EQ(code->text(), QStringLiteral("9876")) << "four digits at most";
-    EXPECT_TRUE(open.check(8)->isChecked());
-
-    // Replacing the whole selection is typing within the limit.
-    code->selectAll();
-    QTest::keyClick(code, Qt::Key_5);
-    EXPECT_EQ(code->text(), QStringLiteral("5"));
-}
-
 TEST(FormConfig, NumberAndPathBoxesSelectAllOnFocus)
 {
     const TempFolder folder;

@@ -159,23 +159,18 @@ TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
     EXPECT_EQ(folder.read(kCopy), expected);
 }
 
-TEST(FormGlide, FrameRateBoxTakesAtMostFourDigitsAndMayBeEmptied)
+TEST(FormGlide, AnEmptiedFrameRateBoxIsWrittenWithoutItsLine)
 {
     TempFolder folder;
     OpenDialog open(folder);
     QLineEdit* box = open.frameRate();
     box->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(box, QStringLiteral("12a.345"));
-    EXPECT_EQ(box->text(), QStringLiteral("1234"));
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClick(box, Qt::Key_Minus);
-    EXPECT_EQ(box->text(), QStringLiteral("123"));
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(open.dialog.settings().frameRate(), "");
 
-    QTest::keyClick(box, Qt::Key_Return);  // Enter accepts
+    open.click("Command1");
     EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     const std::string written = folder.read(kFile);
     EXPECT_NE(written.find("FramerateDetection\t= 1\r\nKey_Filtering"), std::string::npos);

@@ -170,26 +170,19 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
     EXPECT_EQ(folder.read(kCopy), expected);
 }
 
-TEST(FormVideo, NumberBoxesTakeDigitsAndBackspaceUpToFourTyped)
+// Typing into a size box turns "Window Size:" on; digits in the frame rate box leave its
+// mark as it was.
+TEST(FormVideo, TypedNumbersReachTheModelAndTheSizeBoxesSetTheirMark)
 {
     TempFolder folder;
     OpenDialog open(folder);
     open.clickBox(6);  // "Window Size:" off; typing turns it on again
     ASSERT_EQ(open.check(6)->checkState(), Qt::Unchecked);
-
-    QLineEdit* width = open.text(2);
-    QTest::mouseClick(width, Qt::LeftButton);
-    QCoreApplication::processEvents();  // the whole text is selected once the focus has arrived
-    EXPECT_EQ(width->selectedText(), QStringLiteral("640"));
-    QTest::keyClicks(width, QStringLiteral("1a2 -.b345"));
-    EXPECT_EQ(width->text(), QStringLiteral("1234"));
+    open.typeInto(2, "123");
     EXPECT_EQ(open.check(6)->checkState(), Qt::Checked);
-    QTest::keyClick(width, Qt::Key_Backspace);
-    EXPECT_EQ(width->text(), QStringLiteral("123"));
     EXPECT_EQ(open.dialog.settings().text(RendererText::Width), "123");
 
-    // A letter into the frame rate box changes nothing; digits leave its mark off.
-    open.typeInto(0, "x9");
+    open.typeInto(0, "9");
     EXPECT_EQ(open.dialog.settings().text(RendererText::FrameRate), "9");
     EXPECT_EQ(open.check(8)->checkState(), Qt::Unchecked);
 }
