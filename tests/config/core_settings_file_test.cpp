@@ -1,6 +1,7 @@
 #include "config/core_settings.h"
 #include "emulator/detection.h"
 #include "settings/settings_keys.h"
+#include "support/golden_files.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -167,16 +168,10 @@ TEST(CoreSettingsFile, RewriteGivesTheNewVersionsLayoutFromTheOldFile)
 
     rewriteCoreFile({emu.path(), "", false}, "1.02", settings, kClock);
 
-    EXPECT_EQ(emu.read("kolv.cfg"), ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-                                    "--roms-directory="
-                                        + emu.path()
-                                        + "roms\r\n"
-                                          "--use-sound=no\r\n"
-                                          "--sound-filter-enable=no\r\n"
-                                          "--sound-filter-cutoff=22050\r\n"
-                                          "--sound-surround-lite-enable=no\r\n"
-                                          "--sound-stereo-exciter=no\r\n"
-                                          "--use-slow-geometry=yes\r\n");
+    EXPECT_EQ(emu.read("kolv.cfg"), std::string(test::golden::kCreatedLine)
+                                        + test::golden::coreSoundLines(emu.path() + "roms", "no")
+                                        + std::string(test::golden::kCoreStereoLine)
+                                        + "--use-slow-geometry=yes\r\n");
     EXPECT_EQ(stored(settings, keys::StartTrainer), "1");
     EXPECT_EQ(stored(settings, keys::ListAvailableGames), "0");
 }

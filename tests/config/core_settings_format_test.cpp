@@ -1,5 +1,6 @@
 #include "common/clock.h"
 #include "config/core_settings.h"
+#include "support/golden_files.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,10 @@ constexpr const char* kAppPath = "/emu/";
 const std::tm kMoment = makeLocalTime(2004, 10, 24, 7, 19, 5);
 
 const std::string kStartLines = ";Created with Quen's KoLv Front End 2004-10-24 07:19:05\r\n"
-                                "--roms-directory=/emu/roms\r\n"
-                                "--use-sound=yes\r\n"
-                                "--sound-filter-enable=no\r\n"
-                                "--sound-filter-cutoff=22050\r\n"
-                                "--sound-surround-lite-enable=no\r\n"
-                                "--sound-stereo-exciter=no\r\n";
+                                + test::golden::coreSoundLines("/emu/roms")
+                                + std::string(test::golden::kCoreStereoLine);
 
-const std::string kStartFileV05 = kStartLines
-                                  + "--use-fast-mem=yes\r\n"
-                                    "--use-fast-ram-lookup=yes\r\n"
-                                    "--code-buffer-size=8192\r\n"
-                                    "--use-interpreter=no\r\n"
-                                    "--use-fast-geometry=yes\r\n"
-                                    "--trop-buffer-size=8192\r\n"
-                                    "--disable-self-mod-check=no\r\n";
+const std::string kStartFileV05 = kStartLines + std::string(test::golden::kCoreProcessorLines);
 
 TEST(CoreFileWriter, StartValuesGiveTheExampleFile)
 {

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "config/glide_settings.h"
 #include "input/toggle_keys.h"
+#include "support/golden_files.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +36,8 @@ namespace {
 
 const std::tm kMoment = makeLocalTime(2026, 12, 12, 22, 8, 50);
 
-constexpr std::string_view kDefaultFile =
-    "; WinKoLv Glide Renderer settings - Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-    "\r\n"
-    "Resolution\t\t= 12\r\n"
-    "Filtering\t\t= 2\r\n"
-    "ShowFPS\t\t\t= 1\r\n"
-    "FrameLimitation\t\t= 1\r\n"
-    "FrameSkipping\t\t= 0\r\n"
-    "FramerateDetection\t= 1\r\n"
-    "FramerateManual\t\t= 100\r\n"
-    "Key_Filtering\t\t= 0x0\r\n"
-    "Key_ShowFPS\t\t= 0x0\r\n"
-    "Key_FrameLimitation\t= 0x0\r\n"
-    "Key_FrameSkipping\t= 0x0\r\n"
-    "Key_FramerateDetection\t= 0x0\r\n";
+const std::string kDefaultFile =
+    std::string(test::golden::kGlideHeader) + std::string(test::golden::kGlideFirstUse);
 
 // The column (1-based) of the first "=" once tabs are expanded to stops of eight.
 std::size_t equalsColumn(std::string_view line)

@@ -1,6 +1,7 @@
 #include "config/file_set.h"
 #include "config/renderer_settings.h"
 #include "renderer_test_support.h"
+#include "support/golden_files.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,22 +18,7 @@ using namespace kolv::test;
 TEST(RendererFileWriter, FirstUseExampleByteForByte)
 {
     EXPECT_EQ(loadedWithoutFile().writeText(kNow),
-              ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-              "XSize = 640\r\n"
-              "YSize = 480\r\n"
-              "FullScreen = 0\r\n"
-              "ColorDepth = 32\r\n"
-              "ScanLines = 0\r\n"
-              "Blending = 0\r\n"
-              "Dithering = 0\r\n"
-              "ShowFPS = 1\r\n"
-              "FrameLimitation = 1\r\n"
-              "FrameSkipping = 0\r\n"
-              "FramerateDetection = 1\r\n"
-              "Filtering = 0\r\n"
-              "TextureCaching = 0\r\n"
-              "TextureType = 3\r\n"
-              "TurnDisplay = 0\r\n");
+              std::string(golden::kCreatedLine) + std::string(golden::kRendererFirstUse));
 }
 
 TEST(RendererFileWriter, AfterResetToDefaultTheFrameRateAndScanLinesAreWritten)

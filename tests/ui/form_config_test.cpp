@@ -1,6 +1,7 @@
 #include "common/clock.h"
 #include "settings/settings_keys.h"
 #include "support/dialog_driver.h"
+#include "support/golden_files.h"
 #include "support/temp_folder.h"
 #include "ui/form_config.h"
 
@@ -34,25 +35,9 @@ const FixedClock& fixedClock()
 
 std::string startLines(const TempFolder& folder, const char* useSound = "yes")
 {
-    return ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-           "--roms-directory="
-           + folder.path()
-           + "roms\r\n"
-             "--use-sound="
-           + useSound
-           + "\r\n"
-             "--sound-filter-enable=no\r\n"
-             "--sound-filter-cutoff=22050\r\n"
-             "--sound-surround-lite-enable=no\r\n";
+    return std::string(test::golden::kCreatedLine)
+           + test::golden::coreSoundLines(folder.path() + "roms", useSound);
 }
-
-constexpr const char* kProcessorLines = "--use-fast-mem=yes\r\n"
-                                        "--use-fast-ram-lookup=yes\r\n"
-                                        "--code-buffer-size=8192\r\n"
-                                        "--use-interpreter=no\r\n"
-                                        "--use-fast-geometry=yes\r\n"
-                                        "--trop-buffer-size=8192\r\n"
-                                        "--disable-self-mod-check=no\r\n";
 
 std::string stored(const MemorySettingsStore& store, const SettingKey& key)
 {
@@ -126,8 +111,8 @@ TEST(FormConfig, OpensUnder05WithEveryOptionAndAcceptWritesTheStartFile)
     open.click("Command1");
     EXPECT_FALSE(open.dialog.isVisible());
     EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(folder.read("kolv.cfg"),
-              startLines(folder) + "--sound-stereo-exciter=no\r\n" + kProcessorLines);
+    EXPECT_EQ(folder.read("kolv.cfg"), startLines(folder) + "--sound-stereo-exciter=no\r\n"
+                                           + std::string(test::golden::kCoreProcessorLines));
     EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "0");
     EXPECT_EQ(stored(open.settings, keys::StartTrainer), "0");
 }

@@ -1,5 +1,6 @@
 #include "common/clock.h"
 #include "support/dialog_driver.h"
+#include "support/golden_files.h"
 #include "support/temp_folder.h"
 #include "ui/form_glide.h"
 
@@ -28,9 +29,7 @@ using test::TempFolder;
 
 constexpr std::string_view kFile = "glide_renderer.cfg";
 constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
-constexpr std::string_view kHeader =
-    "; WinKoLv Glide Renderer settings - Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-    "\r\n";
+constexpr std::string_view kHeader = test::golden::kGlideHeader;
 
 const FixedClock& fixedClock()
 {

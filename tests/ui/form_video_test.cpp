@@ -1,5 +1,6 @@
 #include "common/clock.h"
 #include "support/dialog_driver.h"
+#include "support/golden_files.h"
 #include "support/temp_folder.h"
 #include "ui/form_video.h"
 
@@ -22,7 +23,7 @@ using test::TempFolder;
 
 constexpr const char* kGame = "12 Kikaioh (JP)";
 constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_renderer.cfg";
-constexpr std::string_view kComment = ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n";
+constexpr std::string_view kComment = test::golden::kCreatedLine;
 
 const FixedClock& fixedClock()
 {
@@ -30,12 +31,7 @@ const FixedClock& fixedClock()
     return clock;
 }
 
-// The file of a first use, without its comment line.
-const std::string kFirstUse =
-    "XSize = 640\r\nYSize = 480\r\nFullScreen = 0\r\nColorDepth = 32\r\nScanLines = 0\r\n"
-    "Blending = 0\r\nDithering = 0\r\nShowFPS = 1\r\nFrameLimitation = 1\r\nFrameSkipping = 0\r\n"
-    "FramerateDetection = 1\r\nFiltering = 0\r\nTextureCaching = 0\r\nTextureType = 3\r\n"
-    "TurnDisplay = 0\r\n";
+constexpr std::string_view kFirstUse = test::golden::kRendererFirstUse;
 
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
 struct OpenDialog {
@@ -201,7 +197,7 @@ TEST(FormVideo, ResetToDefaultShowsAndWritesTheDefaults)
         EXPECT_TRUE(open.button("Option1_1")->isChecked());
         open.click("Command1");
     }
-    std::string expected = std::string(kComment) + kFirstUse;
+    std::string expected = std::string(kComment) + std::string(kFirstUse);
     expected.insert(expected.find("Filtering = "), "FramerateManual = 100\r\n");
     EXPECT_EQ(folder.read("renderer.cfg"), expected);
 }
