@@ -1,5 +1,6 @@
 // An emulator that cannot be started, or that ends at once: the start says so, and with the
 // output collected the reason stands in output.txt as an "ERROR" line for the output check.
+#include "emulator_plan.h"
 #include "platform/emulator_process.h"
 #include "temp_folder.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-LaunchPlan planFor(const TempFolder& emu)
-{
-    LaunchPlan plan;
-    plan.exePath = emu / "Kolv.exe";
-    plan.workingFolder = emu.path();
-    plan.arguments = {"12"};
-    plan.outputPath = emu / "output.txt";
-    return plan;
-}
 
 TEST(StartEmulatorFaults, AProgramThatCannotRunLeavesItsReasonInTheOutput)
 {
@@ -51,7 +42,7 @@ TEST(StartEmulatorFaults, AProgramThatCannotRunLeavesItsReasonInTheOutput)
             fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
         emu.write("output.txt", "the last launch's output\r\n");
 
-        const StartOutcome outcome = startEmulator(planFor(emu), true);
+        const StartOutcome outcome = startEmulator(test::planFor(emu), true);
         EXPECT_FALSE(outcome.started);
         EXPECT_FALSE(outcome.error.isEmpty());
         const std::string output = emu.read("output.txt");
@@ -68,7 +59,7 @@ TEST(StartEmulatorFaults, AProgramThatEndsAtOnceLeavesAnEmptyOutput)
     fs::permissions(emu / "Kolv.exe", fs::perms::owner_all);
     emu.write("output.txt", "the last launch's output\r\n");
 
-    const StartOutcome outcome = startEmulator(planFor(emu), true);
+    const StartOutcome outcome = startEmulator(test::planFor(emu), true);
     ASSERT_TRUE(outcome.started) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.isEmpty());
     EXPECT_EQ(emu.read("output.txt"), "") << "the start replaces the last launch's output";
