@@ -25,24 +25,11 @@ TEST(RendererFileWriter, AfterResetToDefaultTheFrameRateAndScanLinesAreWritten)
 {
     Settings settings = loadedWithoutFile();
     settings.resetToDefault();
-    EXPECT_EQ(settings.writeText(kNow),
-              ";Created with Quen's KoLv Front End 2026-12-12 22:08:50\r\n"
-              "XSize = 640\r\n"
-              "YSize = 480\r\n"
-              "FullScreen = 0\r\n"
-              "ColorDepth = 32\r\n"
-              "ScanLines = 0\r\n"
-              "Blending = 0\r\n"
-              "Dithering = 0\r\n"
-              "ShowFPS = 1\r\n"
-              "FrameLimitation = 1\r\n"
-              "FrameSkipping = 0\r\n"
-              "FramerateDetection = 1\r\n"
-              "FramerateManual = 100\r\n"
-              "Filtering = 0\r\n"
-              "TextureCaching = 0\r\n"
-              "TextureType = 3\r\n"
-              "TurnDisplay = 0\r\n");
+    // The first-use file with the frame rate line before "Filtering".
+    std::string expected =
+        std::string(golden::kCreatedLine) + std::string(golden::kRendererFirstUse);
+    expected.insert(expected.find("Filtering = "), "FramerateManual = 100\r\n");
+    EXPECT_EQ(settings.writeText(kNow), expected);
 }
 
 TEST(RendererFileWriter, EveryValueAndEveryOptionalLine)

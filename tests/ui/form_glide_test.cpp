@@ -93,19 +93,7 @@ TEST(FormGlide, OpensWithTheStartValuesAndAcceptWritesTheDefaultFile)
     open.click("Command1");
     EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(open.dialog.isVisible());
-    EXPECT_EQ(folder.read(kFile), std::string(kHeader)
-                                      + "Resolution\t\t= 12\r\n"
-                                        "Filtering\t\t= 2\r\n"
-                                        "ShowFPS\t\t\t= 1\r\n"
-                                        "FrameLimitation\t\t= 1\r\n"
-                                        "FrameSkipping\t\t= 0\r\n"
-                                        "FramerateDetection\t= 1\r\n"
-                                        "FramerateManual\t\t= 100\r\n"
-                                        "Key_Filtering\t\t= 0x0\r\n"
-                                        "Key_ShowFPS\t\t= 0x0\r\n"
-                                        "Key_FrameLimitation\t= 0x0\r\n"
-                                        "Key_FrameSkipping\t= 0x0\r\n"
-                                        "Key_FramerateDetection\t= 0x0\r\n");
+    EXPECT_EQ(folder.read(kFile), std::string(kHeader) + std::string(test::golden::kGlideFirstUse));
 }
 
 TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
