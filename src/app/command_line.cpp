@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #ifndef KOLVFE_VERSION
 #error "KOLVFE_VERSION is set by the build"
@@ -56,11 +57,18 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"-widgetcount", ValueForm::None, "", "count the widgets left at the end"},
 };
 
-CommandLine misuse(const std::string& argument)
+CommandLine misuse(std::string problem)
+{
+    CommandLine line;
+    line.action = CommandLineAction::Misuse;
+    line.problem = std::move(problem);
+    return line;
+}
+
+CommandLine misuseOf(const std::string& argument)
 {
     const bool option = argument.size() > 1 && argument.front() == '-';
-    return {CommandLineAction::Misuse,
-            (option ? "unknown option '" : "unexpected argument '") + argument + "'"};
+    return misuse((option ? "unknown option '" : "unexpected argument '") + argument + "'");
 }
 
 // How many arguments a toolkit option at arguments[at] takes (itself and its value); 0 when it
@@ -83,6 +91,18 @@ int toolkitOptionLength(const std::vector<std::string>& arguments, std::size_t a
         return at + 1 < arguments.size() ? 2 : -1;
     }
     return 0;
+}
+
+// The options that decide where the windows go, kept for the choice of platform.
+void noteDisplayOption(const std::vector<std::string>& arguments, std::size_t at, CommandLine& line)
+{
+    std::string_view argument = arguments[at];
+    if (argument.starts_with("--"))
+        argument.remove_prefix(1);
+    if (argument == "-platform")
+        line.platform = arguments[at + 1];
+    else if (argument == "-display")
+        line.displayName = arguments[at + 1];
 }
 
 std::string toolkitOptionsHelp()
@@ -119,15 +139,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[at];
         const int toolkit = toolkitOptionLength(arguments, at);
         if (toolkit < 0)
-            return {CommandLineAction::Misuse, "option '" + argument + "' needs a value"};
+            return misuse("option '" + argument + "' needs a value");
         if (toolkit > 0) {
+            noteDisplayOption(arguments, at, result);
             at += static_cast<std::size_t>(toolkit - 1);
             continue;
         }
         const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
                                         [&](const Option& o) { return argument == o.name; });
         if (known == std::end(kOptions))
-            return misuse(argument);
+            return misuseOf(argument);
         if (result.action != CommandLineAction::Help)
             result.action = known->action;
     }

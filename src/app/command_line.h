@@ -17,7 +17,9 @@ enum class CommandLineAction {
 
 struct CommandLine {
     CommandLineAction action = CommandLineAction::Run;
-    std::string problem;  // what was wrong, with Misuse
+    std::string problem;      // what was wrong, with Misuse
+    std::string platform;     // the value of Qt's -platform, when given
+    std::string displayName;  // the value of Qt's -display, when given
 };
 
 // Reads the arguments after the program's name.

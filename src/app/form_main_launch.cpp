@@ -30,7 +30,7 @@ void FormMain::onPlay()
     const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
     const bool batchWritten = prepareLaunchFiles(plan);
     m_services.startEmulator(plan, batchWritten);
-    m_framedLaunch = m_mnuOptionBezel->isChecked();
+    m_framedLaunch = m_mnuOptionBezel->isChecked() && m_mnuOptionBezel->isEnabled();
     // Without the batch file there is no output to check.
     if (batchWritten) {
         m_pendingOutput = plan.outputPath;

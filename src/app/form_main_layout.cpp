@@ -201,6 +201,13 @@ void FormMain::buildMenus()
     m_mnuOptionsSep1 = separator(m_mnuOptions, "mnuOptionsSep1");
     m_mnuOptionBezel = command(m_mnuOptions, "mnuOptionBezel", "&Use Background Graphic");
     m_mnuOptionBezel->setCheckable(true);
+    // Where the emulator's window cannot be caught, the command stays off and says why; the
+    // stored choice is kept for a start where it can.
+    if (!m_services.backgroundUnavailable.empty()) {
+        m_mnuOptionBezel->setEnabled(false);
+        m_mnuOptionBezel->setToolTip(QString::fromStdString(m_services.backgroundUnavailable));
+        m_mnuOptions->setToolTipsVisible(true);
+    }
 
     m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

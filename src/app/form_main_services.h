@@ -94,6 +94,10 @@ struct FormMainServices {
     // empty, or giving an empty function: as they are.
     std::function<PathForEmulator(const std::string& appPath)> pathFormFor;
 
+    // Why the background window cannot catch the emulator's window here (no X server); empty
+    // where it can.
+    std::string backgroundUnavailable;
+
     // The run's log: the start-up's facts and every file read as unreadable, and why.
     RunLog log;
 

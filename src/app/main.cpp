@@ -1,5 +1,6 @@
 // KolvFE: one front end per user; a second start ends at once and touches nothing.
 #include "app/command_line.h"
+#include "app/display_choice.h"
 #include "app/font_warm_up.h"
 #include "app/form_main.h"
 #include "emulator/emulator_facts.h"
@@ -18,8 +19,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,14 +50,27 @@ struct Outcome {
     bool restart = false;
 };
 
-Outcome runFrontEnd(int argc, char** argv, const std::string& ownPath)
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::DisplayChoice& display,
+                    const std::string& ownPath)
 {
     kolv::SingleInstance instance;
     if (!instance.acquire())
         return {};
 
     kolv::app::FontWarmUp fonts;
-    QApplication application(argc, argv);
+    qtArguments.insert(qtArguments.end(), display.qtArguments.begin(), display.qtArguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : qtArguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(qtArguments.size());
+    QApplication application(argc, argv.data());
     // The dialogs' coloured controls are drawn without leaving drawings behind at every opening.
     kolv::ui::installProgramStyle();
     // Lets the desktop match the window with the menu entry of the same name.
@@ -62,6 +78,7 @@ Outcome runFrontEnd(int argc, char** argv, const std::string& ownPath)
     const kolv::RunLog log(kolv::runLogPath());
     log.startRun();
     log.line("KolvFE " + kolv::programVersion() + " started from " + ownPath);
+    log.line(display.logLine);
     for (const std::string& lock : instance.passedOver())
         log.line("lock " + lock + " is not a regular file that can be locked: passed over");
     const kolv::UserSettings settings = kolv::openUserSettings();
@@ -73,8 +90,10 @@ Outcome runFrontEnd(int argc, char** argv, const std::string& ownPath)
     // A Windows Kolv.exe runs through Wine, with the batch runner of this build or install.
     const auto wine = std::make_shared<kolv::WineSession>(
         kolv::wine::readWineSettings(*settings.store), kolv::batchRunnerCandidates(ownFolder), log);
-    kolv::app::FormMain window(*settings.store, ownFolder, clock,
-                               kolv::app::desktopServices(log, wine));
+    kolv::app::FormMainServices services = kolv::app::desktopServices(log, wine);
+    services.backgroundUnavailable =
+        kolv::app::backgroundUnavailableReason(QGuiApplication::platformName().toStdString());
+    kolv::app::FormMain window(*settings.store, ownFolder, clock, std::move(services));
     QObject::connect(wine.get(), &kolv::WineSession::preparingChanged, &window,
                      &kolv::app::FormMain::setWinePreparing);
     window.show();
@@ -99,7 +118,9 @@ int main(int argc, char** argv)
     // Taken before Qt removes its own options from argv: a new start gets them all again.
     const std::vector<std::string> arguments(argv, argv + argc);
     const std::string ownPath = kolv::ownProgramPath();
-    const Outcome outcome = runFrontEnd(argc, argv, ownPath);
+    const kolv::app::DisplayChoice display =
+        kolv::app::chooseDisplay(line, environment("QT_QPA_PLATFORM"), environment("DISPLAY"));
+    const Outcome outcome = runFrontEnd(arguments, display, ownPath);
     // The lock is free again here, so the new process is not taken for a second start. The
     // program is started by its path: an upgrade put the new one there.
     if (outcome.restart && !kolv::startProgramAgain(ownPath, arguments))

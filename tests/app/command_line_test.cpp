@@ -51,6 +51,27 @@ TEST(CommandLine, ReadsTheOptions)
     }
 }
 
+// Where the windows go decides the platform plug-in: -platform and -display are kept.
+TEST(CommandLine, KeepsThePlatformAndTheDisplayAsked)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string platform;
+        std::string display;
+    } cases[] = {
+        {{}, "", ""},
+        {{"-platform", "wayland"}, "wayland", ""},
+        {{"--platform", "offscreen", "-display", ":3"}, "offscreen", ":3"},
+        {{"-qwindowtitle", "-platform"}, "", ""},  // a value, not the option
+        {{"-style", "Fusion", "--display", "host:1"}, "", "host:1"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.platform, c.platform);
+        EXPECT_EQ(line.displayName, c.display);
+    }
+}
+
 TEST(CommandLine, HelpListsQtsOptions)
 {
     const std::string help = helpText();

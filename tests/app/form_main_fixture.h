@@ -161,6 +161,7 @@ public:
             return answer;
         };
         s.launchWaitMs = launchWaitMs;
+        s.backgroundUnavailable = backgroundUnavailable;
         s.log = log;
         return s;
     }
@@ -196,6 +197,7 @@ public:
     MemorySettingsStore store;
     Recorder recorder;
     int launchWaitMs = 2000;
+    std::string backgroundUnavailable;
     RunLog log;  // writes nothing unless a test gives it a file
     std::unique_ptr<app::FormMain> window;
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -240,6 +241,26 @@ TEST(Launch, CloseSwitchClosesTheWindowUnlessTheBackgroundGraphicIsOn)
 // window can appear, and the output is checked while it is open: an ERROR message shows over it
 // and leaves it open behind; the Close switch is not applied. Closed within the wait, the rest
 // of the wait takes no input and the message shows over the main window.
+// Without an X server the command is greyed with its reason, and Play leaves the stored
+// choice alone and opens no background window.
+TEST(Launch, WhereTheBackgroundWindowCannotWorkItsCommandIsGreyedAndPlayGoesWithoutIt)
+{
+    FormMainFixture f;
+    f.emu.writeSized("Kolv.exe", kLength09);
+    writeSettingText(f.store, keys::Bezel, "True");
+    f.backgroundUnavailable = "no X server here";
+    f.open().show();
+    QAction* bezel = f.action("mnuOptionBezel");
+    EXPECT_FALSE(bezel->isEnabled());
+    EXPECT_TRUE(bezel->isChecked());
+    EXPECT_EQ(bezel->toolTip(), QStringLiteral("no X server here"));
+    EXPECT_TRUE(f.find<QMenu>("mnuOptions")->toolTipsVisible());
+    QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
+    EXPECT_EQ(f.recorder.starts.size(), 1u);
+    EXPECT_TRUE(f.recorder.backgrounds.empty());
+    EXPECT_EQ(f.setting(keys::Bezel), "True");
+}
+
 TEST(Launch, TheBackgroundWindowOpensAtPlayAndTheOutputIsCheckedWhileItIsOpen)
 {
     const struct {
