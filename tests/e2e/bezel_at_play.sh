@@ -7,6 +7,7 @@
 #
 #   bash tests/e2e/bezel_at_play.sh BUILD_BIN            without a window manager
 #   bash tests/e2e/bezel_at_play.sh BUILD_BIN openbox    under openbox
+#   bash tests/e2e/bezel_at_play.sh BUILD_BIN weston     in a Wayland session
 BIN="$1"
 MODE=${2:-plain}
 source "$(dirname "$0")/lib.sh"
@@ -31,4 +32,8 @@ slow=1
 bezel=$(median "${bezels[@]}") toplevel=$(median "${toplevels[@]}")
 ((bezel <= 300 * slow)) || fail "the background window mapped $bezel ms after Play (median)"
 ((toplevel <= 50 * slow)) || fail "the emulator's window showed outside the frame for $toplevel ms (median)"
+if [[ $MODE == weston ]]; then
+  grep -q "platform xcb on the X server $DISPLAY" "$XDG_STATE_HOME/KolvFE/kolvfe.log" \
+    || fail "the run's log does not say why xcb: $(cat "$XDG_STATE_HOME/KolvFE/kolvfe.log")"
+fi
 echo "PASS bezel_at_play ($MODE)"

@@ -40,15 +40,51 @@ start_x() {
   E2E_PIDS+=("$PRIVATE_X_PID")
 }
 
-# start_session [openbox]: the private environment and X server of a test, under openbox when
-# asked; $emu is where its demo emulator folder goes.
+# A Wayland session as a desktop gives it: a headless weston with XWayland, on a socket in the
+# private runtime folder. The X server is the one weston names in its log; no platform is
+# chosen for the programs, which pick their own as they would at home. Skips (77) without
+# weston.
+start_weston() {
+  command -v weston >/dev/null && command -v Xwayland >/dev/null || {
+    echo "SKIP: weston and Xwayland are not installed"
+    exit 77
+  }
+  weston --backend=headless-backend.so --socket=kolvfe-e2e --xwayland --idle-time=0 \
+    --log="$E2E_DIR/weston.log" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  local display="" _
+  for _ in $(seq 200); do
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+      "$E2E_DIR/weston.log" 2>/dev/null)
+    [[ -n "$display" ]] && break
+    sleep 0.05
+  done
+  [[ -n "$display" ]] || fail "weston did not start XWayland: $(cat "$E2E_DIR/weston.log")"
+  export WAYLAND_DISPLAY=kolvfe-e2e DISPLAY="$display"
+  unset QT_QPA_PLATFORM
+}
+
+# start_session [openbox | weston]: the private environment and X server of a test, under
+# openbox, or in a Wayland session, when asked; $emu is where its demo emulator folder goes.
 start_session() {
   private_environment
-  start_x
-  if [[ ${1:-plain} == openbox ]]; then
-    start_openbox
-  fi
+  case ${1:-plain} in
+    weston) start_weston ;;
+    openbox) start_x && start_openbox ;;
+    *) start_x ;;
+  esac
   emu="$E2E_DIR/emu"
+}
+
+# press_on WINDOW KEY: a key for that window. A Wayland compositor hands X clients the keyboard
+# through its own seat, which a headless one lacks: there the key is sent to the window itself.
+press_on() {
+  if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+    # A window that closes on the press is gone for the release: that error is no fault.
+    xdotool key --window "$1" "$2" 2>/dev/null || true
+  else
+    xdotool key "$2"
+  fi
 }
 
 # Private settings and lock folders, so that tests never see the user's KolvFE.
@@ -223,13 +259,15 @@ frame_timing() {
 play_framed() {
   local main=$1 emu=$2 play
   start_recorder
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+    :  # the keys go to the window itself
+  elif xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     xdotool windowactivate --sync "$main"
   else
     xdotool windowfocus --sync "$main"
   fi
   play=$(now_ms)
-  xdotool key Return
+  press_on "$main" Return
   for _ in $(seq 100); do
     recorded_framed && break
     sleep 0.05
@@ -237,7 +275,7 @@ play_framed() {
   sleep 0.3  # whatever follows the catch is recorded too
   stop_recorder
   frame_timing "$play"
-  xdotool key Escape
+  press_on "$(xdotool search --name '^KoLv$' | head -n1)" Escape
   pkill -f "$emu/Kolv.exe" || true
   sleep 2.2
 }

@@ -94,9 +94,18 @@ ExecutableFacts ownExecutable(const char* argv0)
 
 int showWindow(const char* argv0, const StandinRun& run, const StandinOptions& options)
 {
-    // Qt sees only the program name: the emulator's arguments are not Qt's.
-    int qtArgc = 1;
-    char* qtArgv[] = {const_cast<char*>(argv0), nullptr};
+    // Qt sees only the program name: the emulator's arguments are not Qt's. The emulator runs
+    // under Wine, whose windows are X11 windows in a Wayland session too: the stand-in's window
+    // is one as well wherever an X server is reachable, unless a platform was chosen.
+    const char* chosen = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    const bool x11 =
+        (chosen == nullptr || *chosen == '\0') && display != nullptr && *display != '\0';
+    char platformOption[] = "-platform";
+    char xcb[] = "xcb";
+    int qtArgc = x11 ? 3 : 1;
+    char* qtArgv[] = {const_cast<char*>(argv0), x11 ? platformOption : nullptr, x11 ? xcb : nullptr,
+                      nullptr};
     QApplication app(qtArgc, qtArgv);
     StandinWindow window(run);
     window.show();
