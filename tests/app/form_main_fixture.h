@@ -162,6 +162,7 @@ public:
         };
         s.launchWaitMs = launchWaitMs;
         s.log = log;
+        s.steadyClock = steadyClock;
         return s;
     }
 
@@ -197,6 +198,8 @@ public:
     Recorder recorder;
     int launchWaitMs = 2000;
     RunLog log;  // writes nothing unless a test gives it a file
+    // The time the pads are read at: it moves only when a test moves it.
+    std::shared_ptr<SteppedClock> steadyClock = std::make_shared<SteppedClock>();
     std::unique_ptr<app::FormMain> window;
 
 private:
