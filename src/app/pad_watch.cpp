@@ -10,8 +10,10 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Often enough for a press to answer at once and for the repeat's 40 ms steps.
-constexpr milliseconds kReadInterval(20);
+// While nothing is held: often enough for a press to answer at once.
+constexpr milliseconds kReadInterval(50);
+// While something is held: often enough for the repeat's 40 ms steps to come one by one.
+constexpr milliseconds kHeldReadInterval(20);
 // With no pad attached: how often to look whether one has been plugged in.
 constexpr milliseconds kLookInterval(1000);
 // While the emulator may run: how often to ask whether it still does (under Wine that is a
@@ -115,8 +117,11 @@ void PadWatch::poll()
         return;
     }
     const std::vector<PadState> pads = m_reader->read();
-    readEvery(pads.empty() ? kLookInterval : kReadInterval);
-    for (const PadAction action : m_navigation.update(now, pads)) {
+    const std::vector<PadAction> actions = m_navigation.update(now, pads);
+    readEvery(pads.empty()             ? kLookInterval
+              : m_navigation.holding() ? kHeldReadInterval
+                                       : kReadInterval);
+    for (const PadAction action : actions) {
         if (action == PadAction::StopEmulator) {
             QTimer::singleShot(0, this, [this] {
                 m_hooks.stop();

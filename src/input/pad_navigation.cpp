@@ -1,5 +1,6 @@
 #include "input/pad_navigation.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kolv {
@@ -119,6 +120,12 @@ std::vector<PadAction> PadNavigation::update(milliseconds now, const std::vector
         actions.push_back(PadAction::StopEmulator);
     m_paused = false;
     return actions;
+}
+
+bool PadNavigation::holding() const
+{
+    return std::any_of(m_held.begin(), m_held.end(),
+                       [](const Held& held) { return held.down && !held.ignored; });
 }
 
 void PadNavigation::updateInput(Input input, bool down, milliseconds now,

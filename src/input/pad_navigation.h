@@ -52,6 +52,9 @@ public:
     // position reached follows the time held, not how often the pads are read.
     std::vector<PadAction> update(std::chrono::milliseconds now, const std::vector<PadState>& pads);
 
+    // Whether an input is held that the last update acted on: its repeat or the stop hold runs.
+    bool holding() const;
+
     // The pads are not read for a while: at the next update, whatever is held then counts as
     // held from before and does nothing until it is let go.
     void pause() { m_paused = true; }

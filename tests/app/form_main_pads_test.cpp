@@ -315,7 +315,8 @@ TEST(FormMainPads, APlainJoystickMovesWithItsHatAndPlaysWithItsFirstButton)
 }
 
 // Without a pad the window works as it always has, and the pads are only looked for now and
-// then; a pad plugged in later is found. With the pads turned off SDL is not even loaded.
+// then; a pad plugged in later is found, and read faster while something on it is held. With the
+// pads turned off SDL is not even loaded.
 TEST(FormMainPads, NoPadOrPadsTurnedOff)
 {
     SdlJoysticks sdl;
@@ -330,8 +331,13 @@ TEST(FormMainPads, NoPadOrPadsTurnedOff)
 
         VirtualPad pad(VirtualPad::controller());
         readAfter(f, 1000);
-        EXPECT_EQ(padWatch(f).nextRead(), milliseconds(kReadEveryMs));
-        press(f, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        EXPECT_EQ(padWatch(f).nextRead(), milliseconds(50));
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        readAfter(f, 0);
+        EXPECT_EQ(padWatch(f).nextRead(), milliseconds(kReadEveryMs)) << "held: the repeat's pace";
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        readAfter(f, kReadEveryMs);
+        EXPECT_EQ(padWatch(f).nextRead(), milliseconds(50));
         EXPECT_EQ(selected(f), kKikaioh + 2);
     }
     {

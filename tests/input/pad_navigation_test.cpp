@@ -184,6 +184,21 @@ TEST(PadNavigation, ButtonsAskOncePerPress)
               Actions{PadAction::Accept});
 }
 
+TEST(PadNavigation, HoldingWhileAnInputItActedOnIsDown)
+{
+    const PadState down = with(controller(), ControllerButton::DpadDown);
+    PadNavigation navigation = reading();
+    EXPECT_FALSE(navigation.holding());
+    navigation.update(milliseconds(10), {down});
+    EXPECT_TRUE(navigation.holding());
+    navigation.update(milliseconds(20), {controller()});
+    EXPECT_FALSE(navigation.holding());
+
+    PadNavigation fresh(milliseconds(1000));
+    fresh.update(milliseconds(0), {down});
+    EXPECT_FALSE(fresh.holding()) << "held from before: waits for its release";
+}
+
 // A button already down when reading begins, or resumes after a pause, was pressed for
 // something else: it does nothing until it is let go.
 TEST(PadNavigation, WhatIsHeldWhenReadingBeginsWaitsForItsRelease)
