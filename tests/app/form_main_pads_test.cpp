@@ -4,8 +4,11 @@
 #include "common/files.h"
 #include "form_main_fixture.h"
 #include "qt_text/qt_text.h"
+#include "support/dialog_driver.h"
 #include "support/virtual_pad.h"
+#include "ui/form_controller.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
@@ -212,6 +215,48 @@ TEST(FormMainPads, InADialogAIsEnterAndBIsEscape)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+}
+
+// While the controller dialog waits for a press, a pad's button is the answer, not Enter; once
+// the walk has ended, B is Escape again.
+TEST(FormMainPads, TheControllerDialogWaitingForAPressTakesThePads)
+{
+    SdlJoysticks sdl;
+    VirtualPad pad(VirtualPad::controller());
+    FormMainFixture f;
+    f.emu.write("controller.cfg", "[player1]\r\ncoin=k6\r\n");
+    f.emu.write("controller.klv", "recent plug-in");
+    app::FormMain& window = openActive(f);
+    readAfter(f, 0);
+    const FixedClock clock(makeLocalTime(2026, 12, 13, 23, 0, 0));
+    ui::FormController dialog(window.gameContext(), QIcon(), {.clock = clock}, &window);
+    dialog.open();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }));
+    const auto shown = [&dialog](const char* name) {
+        return findNamed<QComboBox>(dialog, QLatin1String(name))->currentText();
+    };
+    auto* prompt = findNamed<QLabel>(dialog, QStringLiteral("lblPress"));
+    QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("btnPressKeys")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prompt->text().contains(QLatin1String("Coin 1")); }));
+
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    readAfter(f, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("cmbKey_0") == QLatin1String("j1b1"); }))
+        << shown("cmbKey_0").toStdString();
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    readAfter(f, kReadEveryMs);
+    EXPECT_TRUE(dialog.isVisible()) << "A was the walk's answer, not Enter";
+    EXPECT_TRUE(prompt->text().contains(QLatin1String("Start 1"))) << "no key for the next either";
+
+    QTest::mouseClick(findNamed<QPushButton>(dialog, QStringLiteral("btnStopPress")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt->isVisible(); }));
+    press(f, pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(f.recorder.starts.empty());
 }
 
 // While the emulator runs the pads are the game's: nothing moves, nothing plays. Back and Start
