@@ -31,6 +31,7 @@ PadWatch::PadWatch(bool enabled, milliseconds stopHold, std::shared_ptr<const St
                    Hooks hooks, QObject* parent)
     : QObject(parent),
       m_enabled(enabled),
+      m_stopGesture(stopHold.count() > 0),
       m_clock(std::move(clock)),
       m_hooks(std::move(hooks)),
       m_navigation(stopHold)
@@ -110,8 +111,8 @@ void PadWatch::poll()
     if (m_emulatorMayRun && now - m_emulatorAsked >= kEmulatorAskInterval)
         askEmulator();
     const bool active = windowOfOursActive();
-    if (!active && !m_emulatorMayRun) {
-        // Another program has the focus and nothing of ours runs: nothing to read for.
+    if (!active && !(m_emulatorMayRun && m_stopGesture)) {
+        // Another program has the focus and there is no emulator to stop: nothing to read for.
         m_timer.stop();
         m_navigation.pause();
         return;

@@ -61,6 +61,7 @@ private:
     void deliver(PadAction action);
 
     bool m_enabled;
+    bool m_stopGesture;          // Back and Start stop the emulator ("[Pad] StopHold" is not 0)
     bool m_unavailable = false;  // SDL could not be loaded: the keyboard alone answers
     std::shared_ptr<const SteadyClock> m_clock;
     Hooks m_hooks;

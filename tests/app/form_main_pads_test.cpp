@@ -289,6 +289,10 @@ TEST(FormMainPads, BackAndStartHeldStopTheEmulatorWhileItRuns)
         // The game's window has the focus now.
         QApplication::setActiveWindow(nullptr);
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        readAfter(f, 0);
+        const bool gestureOn = row.stopHold == nullptr || std::string(row.stopHold) != "0";
+        EXPECT_EQ(padWatch(f).nextRead().has_value(), gestureOn)
+            << "with the gesture off, nothing is read behind the game";
         press(f, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
         pad.button(SDL_CONTROLLER_BUTTON_START, true);
