@@ -67,6 +67,7 @@ FormMain::FormMain(SettingsStore& settings, const std::string& ownFolder, const 
     connect(m_screenshot, &ScreenshotView::settled, this, &FormMain::onPictureSettled);
     setClientHeight(false);
     runStartUp(ownFolder);
+    startPads();
 }
 
 FormMain::~FormMain() = default;

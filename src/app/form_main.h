@@ -8,6 +8,7 @@
 #include "catalogue/game_list.h"
 #include "common/case_insensitive.h"
 #include "common/clock.h"
+#include "input/pad_navigation.h"
 #include "settings/settings_store.h"
 #include "slideshow/slideshow.h"
 #include "startup/emulator_folder_question.h"
@@ -38,6 +39,7 @@ class SwitchButton;
 namespace kolv::app {
 
 class GameCombo;
+class PadWatch;
 class ScreenshotView;
 
 class FormMain final : public QMainWindow {
@@ -133,6 +135,11 @@ private:
     // False when the player cancels Play because the emulator still runs.
     bool settleRunningEmulator();
 
+    // The pads (form_main_pad.cpp): what they ask for, as the keyboard or a click would do it.
+    void startPads();
+    void onPadAction(PadAction action);
+    void movePadSelection(int by);
+
     // Launch and output (form_main_launch.cpp).
     void onPlay();
     void onLaunchWaitOver();
@@ -184,6 +191,8 @@ private:
     QTimer* m_tmrImages = nullptr;
     SlidePacing m_slidePacing;
     bool m_slideDecoding = false;  // the picture being decoded is the turn's next one
+
+    PadWatch* m_pads = nullptr;
 
     QMenu* m_mnuFile = nullptr;
     QAction* m_mnuFileStop = nullptr;

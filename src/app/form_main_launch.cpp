@@ -2,6 +2,7 @@
 // commands.
 #include "app/form_main.h"
 #include "app/game_combo.h"
+#include "app/pad_watch.h"
 #include "common/files.h"
 #include "emulator/emulator_facts.h"
 #include "launch/output_check.h"
@@ -30,6 +31,7 @@ void FormMain::onPlay()
     const LaunchPlan plan = planLaunch(gameContext(), selectedRenderer(), m_exePath);
     const bool batchWritten = prepareLaunchFiles(plan);
     m_services.startEmulator(plan, batchWritten);
+    m_pads->emulatorStarted();
     m_framedLaunch = m_mnuOptionBezel->isChecked() && m_mnuOptionBezel->isEnabled();
     // Without the batch file there is no output to check.
     if (batchWritten) {

@@ -101,6 +101,9 @@ struct FormMainServices {
     // The run's log: the start-up's facts and every file read as unreadable, and why.
     RunLog log;
 
+    // How long a pad's button has been held.
+    std::shared_ptr<const SteadyClock> steadyClock = std::make_shared<SystemSteadyClock>();
+
     // How long after a start the emulator's output is checked, in milliseconds.
     int launchWaitMs = 2000;
 };

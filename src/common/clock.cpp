@@ -12,6 +12,12 @@ std::tm SystemClock::now() const
     return local;
 }
 
+std::chrono::milliseconds SystemSteadyClock::elapsed() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 std::string dateTimeText(const std::tm& moment)
 {
     char text[64];

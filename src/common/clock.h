@@ -1,7 +1,9 @@
 #pragma once
-// The local date and time, behind an interface so that tests can fix it (the configuration
-// files carry the date of their writing in their first line).
+// The local date and time, and the time that passes, behind interfaces so that tests can fix
+// them (the configuration files carry the date of their writing in their first line; a pad's
+// button is held for a time).
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -27,6 +29,29 @@ public:
 
 private:
     std::tm m_moment;
+};
+
+// Time that only goes forward, from some start: how long a pad's button has been held. Apart
+// from the date above, which jumps when the system's clock is set.
+class SteadyClock {
+public:
+    virtual ~SteadyClock() = default;
+    virtual std::chrono::milliseconds elapsed() const = 0;
+};
+
+class SystemSteadyClock final : public SteadyClock {
+public:
+    std::chrono::milliseconds elapsed() const override;
+};
+
+// Moves only when told, so that a hold of seconds takes no time.
+class SteppedClock final : public SteadyClock {
+public:
+    std::chrono::milliseconds elapsed() const override { return m_elapsed; }
+    void advance(std::chrono::milliseconds by) { m_elapsed += by; }
+
+private:
+    std::chrono::milliseconds m_elapsed{0};
 };
 
 // "YYYY-MM-DD HH:MM:SS": the date text of the configuration files' first line. Readers skip

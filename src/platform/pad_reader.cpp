@@ -136,7 +136,13 @@ struct PadReader::Sdl {
 
     PadState state(int device)
     {
+        // Whether a pad is a game controller is asked once, when it is first seen: the answer
+        // searches SDL's whole mapping database, too dear for every read.
         const SDL_JoystickID id = deviceInstance(device);
+        if (const auto known = controllers.find(id); known != controllers.end() && known->second)
+            return controllerState(known->second);
+        if (const auto known = joysticks.find(id); known != joysticks.end())
+            return known->second != nullptr ? joystickState(known->second) : PadState{};
         if (isGameController(device) == SDL_TRUE) {
             auto [place, added] = controllers.try_emplace(id, nullptr);
             if (added)
@@ -144,10 +150,9 @@ struct PadReader::Sdl {
             if (place->second != nullptr)
                 return controllerState(place->second);
         }
-        auto [place, added] = joysticks.try_emplace(id, nullptr);
-        if (added)
-            place->second = joystickOpen(device);
-        return place->second != nullptr ? joystickState(place->second) : PadState{};
+        SDL_Joystick* pad = joystickOpen(device);
+        joysticks.emplace(id, pad);
+        return pad != nullptr ? joystickState(pad) : PadState{};
     }
 
     ~Sdl()

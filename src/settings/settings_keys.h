@@ -59,6 +59,7 @@ inline std::optional<bool> isOne(std::string_view text)
 namespace sections {
 inline constexpr std::string_view Settings = "Settings";
 inline constexpr std::string_view Background = "BG";
+inline constexpr std::string_view Pad = "Pad";
 }  // namespace sections
 
 namespace keys {
@@ -92,6 +93,13 @@ inline constexpr Setting<bool> ListAvailableGames{
 // The other keys of section "BG" are game lines; their default is the current screenshot path.
 inline constexpr Setting<std::string> BackgroundSize{
     {sections::Background, "Size", "2"}, setting_text::asIs, setting_text::same};
+
+// The gamepads drive the windows ("Enabled"); Back and Start held this many milliseconds stop
+// the emulator ("StopHold", 0: never). Set by hand; KolvFE never writes them.
+inline constexpr Setting<bool> PadEnabled{
+    {sections::Pad, "Enabled", "True"}, readBoolean, setting_text::trueFalse};
+inline constexpr Setting<int> PadStopHold{
+    {sections::Pad, "StopHold", "1000"}, readTimerInterval, setting_text::number};
 }  // namespace keys
 
 // The stored text of a key, or its default text when the key is absent.

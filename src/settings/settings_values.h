@@ -18,11 +18,11 @@ std::optional<std::int16_t> readCheckState(std::string_view text);
 // "LastUsedGame": the leading number of the text (0 when there is none) as a 16-bit number.
 std::optional<std::int16_t> readListPosition(std::string_view text);
 
-// "ShotInterval": a whole number the timer can take, 0 to 65535 milliseconds.
+// "ShotInterval", "[Pad] StopHold": a whole number the timer can take, 0 to 65535 milliseconds.
 std::optional<int> readTimerInterval(std::string_view text);
 
-// "Bezel", "ListAvailableGames": "True" or "False" in any letter case, or a number (any number
-// other than 0 is true).
+// "Bezel", "ListAvailableGames", "[Pad] Enabled": "True" or "False" in any letter case, or a
+// number (any number other than 0 is true).
 std::optional<bool> readBoolean(std::string_view text);
 
 // "Close", "GameSetting", "Log": a switch state, 0 (off), 1 (on) or 2 (grey), as readCheckState

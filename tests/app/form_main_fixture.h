@@ -163,6 +163,7 @@ public:
         s.launchWaitMs = launchWaitMs;
         s.backgroundUnavailable = backgroundUnavailable;
         s.log = log;
+        s.steadyClock = steadyClock;
         return s;
     }
 
@@ -199,6 +200,8 @@ public:
     int launchWaitMs = 2000;
     std::string backgroundUnavailable;
     RunLog log;  // writes nothing unless a test gives it a file
+    // The time the pads are read at: it moves only when a test moves it.
+    std::shared_ptr<SteppedClock> steadyClock = std::make_shared<SteppedClock>();
     std::unique_ptr<app::FormMain> window;
 
 private:
