@@ -7,6 +7,7 @@
 #include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
 #include "ui/clickable_label.h"
+#include "ui/dialog_kit.h"
 #include "ui/own_colours.h"
 #include "ui/switch_button.h"
 #include "ui/twips.h"
@@ -158,6 +159,9 @@ void FormMain::buildControls()
     m_tmrImages = new QTimer(this);
     m_tmrImages->setObjectName(QStringLiteral("tmrImages"));
     m_tmrImages->setInterval(keys::ShotInterval.defaultValue());
+    // The credit strip is made first so that the switches stand on it; Tab still goes down the
+    // window row by row.
+    ui::setTabOrderByScreen(*m_client);
 }
 
 void FormMain::buildMenus()
