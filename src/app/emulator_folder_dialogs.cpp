@@ -19,7 +19,7 @@ std::optional<std::string> chooseFolder(QWidget* owner, const std::string& start
     return fileNameBytes(chooser->selectedFiles().constFirst());
 }
 
-MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath)
+MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, MissingFolder which)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(),
                     fileNameText(exePath) + QStringLiteral(" does not exist."),
@@ -28,10 +28,11 @@ MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath)
     box.setInformativeText(
         QStringLiteral("Choose the emulator folder again, or go on without the emulator?"));
     QPushButton* again = box.addButton(QStringLiteral("&Choose Again"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("&Go On Without It"), QMessageBox::RejectRole);
-    // Closing the message is not a choice to go on: the chooser comes back, and its Cancel ends.
+    QPushButton* goOn = box.addButton(QStringLiteral("&Go On Without It"), QMessageBox::RejectRole);
     box.setDefaultButton(again);
-    box.setEscapeButton(again);
+    // Escape and the close box change nothing: the stored folder stays as it is; a folder just
+    // chosen is not taken, and the chooser comes back, where Cancel ends.
+    box.setEscapeButton(which == MissingFolder::Stored ? goOn : again);
     box.exec();
     return box.clickedButton() == again ? MissingEmulatorAnswer::ChooseAgain
                                         : MissingEmulatorAnswer::GoOnWithout;

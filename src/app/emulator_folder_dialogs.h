@@ -23,7 +23,9 @@ struct EmulatorFolderDialogs {
     std::function<std::optional<std::string>(QWidget* owner, const std::string& startFolder)>
         choose;
     // Says that exePath does not exist and asks whether to choose again.
-    std::function<MissingEmulatorAnswer(QWidget* owner, const std::string& exePath)> whenMissing;
+    std::function<MissingEmulatorAnswer(QWidget* owner, const std::string& exePath,
+                                        MissingFolder which)>
+        whenMissing;
 };
 
 // The folder chooser's title: what to choose.

@@ -195,6 +195,8 @@ void FormMain::onGameSelected()
     const ShotSelection selection = m_slideshow.select(m_appPath, m_gameList, gameLine());
     m_slideDecoding = false;
     m_screenshot->showFirstOf(selection.candidates);
+    m_screenshot->setAccessibleDescription(QStringLiteral("Screenshot of ")
+                                           + m_cmbGames->currentText());
     if (selection.timerRuns)
         startSlideshowTimer();
     else

@@ -16,8 +16,8 @@ EmulatorFolderQuestion FormMain::emulatorFolderQuestion(const std::string& start
     icon();  // the dialogs, shown before the window, take their icon from it
     const EmulatorFolderDialogs& dialogs = m_services.emulatorFolder;
     return {[this, &dialogs, startFolder] { return dialogs.choose(this, startFolder); },
-            [this, &dialogs](const std::string& exePath) {
-                return dialogs.whenMissing(this, exePath);
+            [this, &dialogs](const std::string& exePath, MissingFolder which) {
+                return dialogs.whenMissing(this, exePath, which);
             }};
 }
 

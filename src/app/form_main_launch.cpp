@@ -67,7 +67,9 @@ void FormMain::reportOutput(QWidget* owner)
 {
     if (const auto message = outputErrorMessage(m_pendingOutput))
         // The output names files and folders: it reads as the system decodes file names.
-        m_services.message(owner, fileNameText(*message), formMainCaption());
+        m_services.outputErrors(owner, fileNameText(*message),
+                                m_cmbGames->currentText()
+                                    + QStringLiteral(": the emulator's output"));
     else if (outputBlocked(m_pendingOutput))
         m_services.message(owner,
                            QStringLiteral("The emulator's output cannot be written: '")

@@ -7,6 +7,8 @@
 #include "qt_text/qt_text.h"
 #include "ui/button_faces.h"
 #include "ui/clickable_label.h"
+#include "ui/dialog_kit.h"
+#include "ui/own_colours.h"
 #include "ui/switch_button.h"
 #include "ui/twips.h"
 
@@ -41,24 +43,13 @@ QFont fontOf(const ui::Twips& unit, const char* family, double points, bool unde
     return font;
 }
 
-void setColours(QWidget* widget, QPalette::ColorRole textRole, const QColor& text,
-                const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(textRole, text);
-    if (background.isValid()) {
-        palette.setColor(QPalette::Window, background);
-        palette.setColor(QPalette::Button, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Place place,
                       const ui::Twips& unit)
 {
     auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place, unit);
     button->setCheckable(true);
+    // One choice of three, like an option button, for the keyboard and a screen reader.
+    button->setAutoExclusive(true);
     ui::showPressedWhenOn(button);
     return button;
 }
@@ -68,8 +59,7 @@ ui::SwitchButton* switchButton(QWidget* parent, const char* name, const char* ca
 {
     auto* button = placed(new ui::SwitchButton(QLatin1String(caption), parent), name, place, unit);
     button->setToolTip(QLatin1String(tip));
-    setColours(button, QPalette::ButtonText, button->palette().color(QPalette::ButtonText),
-               Qt::white);
+    ui::setOwnColours(button, Qt::white);
     ui::showPressedWhenOn(button);
     return button;
 }
@@ -104,13 +94,14 @@ void FormMain::buildControls()
     m_lblCredits[1]->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_lblCredits[1]->setFont(fontOf(m_unit, "MS Sans Serif", 8.25, true));
     m_lblCredits[1]->setToolTip(eightBitText(kFrontEndHomePage));
-    setColours(m_lblCredits[1], QPalette::WindowText, QColor(0, 0, 0xC0), Qt::white);
+    ui::setOwnColours(m_lblCredits[1], Qt::white, QColor(0, 0, 0xC0));
 
     m_rule = placed(new QFrame(m_client), "Frame1", {-30, -75, 4965, 120}, m_unit);
     m_rule->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360}, m_unit);
     m_cmbGames->setFont(fontOf(m_unit, "MS Sans Serif", 9.75));
+    m_cmbGames->setAccessibleName(QStringLiteral("Game"));
 
     m_play = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
                     {3735, 165, 1200, 360}, m_unit);
@@ -121,7 +112,7 @@ void FormMain::buildControls()
     m_lblCredits[0]->setWordWrap(true);
     m_lblCredits[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCredits[0]->setToolTip(eightBitText(kEmulatorHomePage));
-    setColours(m_lblCredits[0], QPalette::WindowText, QColor(0x40, 0x40, 0x40), QColor());
+    ui::setOwnTextColour(m_lblCredits[0], QColor(0x40, 0x40, 0x40));
 
     m_btnViewOutput = placed(new QPushButton(QStringLiteral("View Output"), m_client),
                              "btnViewOutput", {3720, 540, 1215, 300}, m_unit);
@@ -139,8 +130,7 @@ void FormMain::buildControls()
                              {1875, 1230, 585, 180}, m_unit);
     m_switchesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_switchesLabel->setFont(fontOf(m_unit, "Arial", 6.75));
-    setColours(m_switchesLabel, QPalette::WindowText,
-               m_switchesLabel->palette().color(QPalette::WindowText), Qt::white);
+    ui::setOwnColours(m_switchesLabel, Qt::white);
 
     m_chkLog = switchButton(m_client, "chkLog", "Log",
                             "Store DOS output to output.txt. Press 'Play' then 'View Output'",
@@ -155,6 +145,7 @@ void FormMain::buildControls()
     m_screenshot =
         placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidthTwips, 3240}, m_unit);
     m_screenshot->setToolTip(QStringLiteral("Click to start"));
+    m_screenshot->setAccessibleName(QStringLiteral("Screenshot"));
 
     // Over the top of the picture area; shown only while it has something to say.
     m_lblNotice = placed(new QLabel(m_client), "lblNotice",
@@ -162,13 +153,15 @@ void FormMain::buildControls()
     m_lblNotice->setWordWrap(true);
     m_lblNotice->setAlignment(Qt::AlignCenter);
     m_lblNotice->setTextFormat(Qt::PlainText);
-    setColours(m_lblNotice, QPalette::WindowText,
-               m_lblNotice->palette().color(QPalette::WindowText), Qt::white);
+    ui::setOwnColours(m_lblNotice, Qt::white);
     m_lblNotice->hide();
 
     m_tmrImages = new QTimer(this);
     m_tmrImages->setObjectName(QStringLiteral("tmrImages"));
     m_tmrImages->setInterval(keys::ShotInterval.defaultValue());
+    // The credit strip is made first so that the switches stand on it; Tab still goes down the
+    // window row by row.
+    ui::setTabOrderByScreen(*m_client);
 }
 
 void FormMain::buildMenus()

@@ -13,6 +13,7 @@
 #include "ui/form_glide.h"
 #include "ui/form_video.h"
 #include "ui/input_blocker.h"
+#include "ui/output_errors_message.h"
 #include "ui/screenful_message.h"
 #include "wine/pe_format.h"
 
@@ -112,6 +113,7 @@ FormMainServices desktopServices()
 {
     FormMainServices services;
     services.message = ui::showScreenfulInformation;
+    services.outputErrors = ui::showOutputErrors;
     services.openAddress = [](const std::string& address) { return kolv::openAddress(address); };
     services.openFile = [](const std::string& path) { return kolv::openFile(path); };
     auto started = std::make_shared<StartedEmulator>();

@@ -59,6 +59,8 @@ using DialogOpener = std::function<void(QWidget* owner, const DialogRequest& req
 struct FormMainServices {
     // An information box; modal, it returns when the user closed it.
     std::function<void(QWidget* owner, const QString& text, const QString& title)> message;
+    // The emulator's output when it holds "ERROR", under a title that names the game; modal.
+    std::function<void(QWidget* owner, const QString& output, const QString& title)> outputErrors;
     std::function<bool(const std::string& address)> openAddress;
     std::function<bool(const std::string& path)> openFile;
     // Starts the emulator as the plan says; with collectOutput its output goes to output.txt.

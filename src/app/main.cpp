@@ -11,6 +11,7 @@
 #include "platform/user_settings.h"
 #include "platform/wine_session.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/shared_palette_style.h"
 #include "wine/wine_setup.h"
 
@@ -73,6 +74,8 @@ Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::Displ
     QApplication application(argc, argv.data());
     // The dialogs' coloured controls are drawn without leaving drawings behind at every opening.
     kolv::ui::installProgramStyle();
+    // A screen reader hears the switches as buttons that stay pressed, with their state.
+    kolv::ui::installAccessibleControls();
     // Lets the desktop match the window with the menu entry of the same name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLVFE_APP_ID));
     const kolv::RunLog log(kolv::runLogPath());

@@ -26,7 +26,8 @@ std::optional<std::string> askEmulatorFolder(const EmulatorFolderQuestion& quest
     while (std::optional<std::string> folder = question.chooseFolder()) {
         const std::string exePath = emulatorProgramIn(*folder);
         if (FileExists(exePath)
-            || question.whenMissing(exePath) == MissingEmulatorAnswer::GoOnWithout)
+            || question.whenMissing(exePath, MissingFolder::Chosen)
+                   == MissingEmulatorAnswer::GoOnWithout)
             return folder;
     }
     return std::nullopt;
@@ -41,7 +42,8 @@ StartFolder askStartFolder(const SettingsStore& settings, const std::string& own
         const std::string exePath = emulatorProgramIn(resolveAppPath(settings, ownFolder));
         if (FileExists(exePath))
             return {Source::Known, {}};
-        if (question.whenMissing(exePath) == MissingEmulatorAnswer::GoOnWithout)
+        if (question.whenMissing(exePath, MissingFolder::Stored)
+            == MissingEmulatorAnswer::GoOnWithout)
             return {Source::Kept, {}};
     }
     if (std::optional<std::string> folder = askEmulatorFolder(question))

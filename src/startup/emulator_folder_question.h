@@ -12,12 +12,16 @@
 namespace kolv {
 
 enum class MissingEmulatorAnswer { ChooseAgain, GoOnWithout };
+// Which folder lacks the emulator: the stored one (going on keeps it as it is) or one the user
+// has just chosen (going on takes it; choosing again leaves everything as it was).
+enum class MissingFolder { Stored, Chosen };
 
 struct EmulatorFolderQuestion {
     // The folder the user chose; nothing when the user cancelled.
     std::function<std::optional<std::string>()> chooseFolder;
-    // The chosen folder holds no emulator; exePath names the file that is missing.
-    std::function<MissingEmulatorAnswer(const std::string& exePath)> whenMissing;
+    // The folder holds no emulator; exePath names the file that is missing.
+    std::function<MissingEmulatorAnswer(const std::string& exePath, MissingFolder which)>
+        whenMissing;
 };
 
 // True when nothing tells where the emulator is: no "AppPath" is stored and the front end's

@@ -1,5 +1,8 @@
 #include "ui/button_faces.h"
 
+#include "common/colour_contrast.h"
+#include "ui/own_colours.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QEvent>
@@ -7,9 +10,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace kolv::ui {
 namespace {
@@ -27,9 +27,7 @@ public:
     {
         const QColor face =
             pressedFace(m_pressed.color(QPalette::Button), m_pressed.color(QPalette::Highlight));
-        const QColor text = contrastRatio(face, Qt::white) >= contrastRatio(face, Qt::black)
-                                ? QColor(Qt::white)
-                                : QColor(Qt::black);
+        const QColor text = textColourFor(face);
         for (const auto role : {QPalette::Button, QPalette::Window, QPalette::Base})
             m_pressed.setColor(role, face);
         // The sunken edge: shadow above and to the left, light below and to the right.
@@ -84,27 +82,17 @@ private:
     QPalette m_pressed;
 };
 
-double luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-           + 0.0722 * linear(colour.blueF());
-}
-
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b)
 {
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return kolv::contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
 QColor pressedFace(const QColor& released, const QColor& highlight)
 {
-    const bool darkFace = luminance(released) < 0.2;
+    // A face that black text would read on by less than 5:1 counts as dark.
+    const bool darkFace = contrastRatio(released, Qt::black) < 5.0;
     QColor face = highlight;
     for (int step = 0; step < 20 && contrastRatio(face, released) < kPressedContrast; ++step)
         face = darkFace ? face.lighter(115) : face.darker(115);

@@ -149,7 +149,7 @@ void limitOpenedList(QComboBox* list, int height)
     list->setMaxVisibleItems(std::max(1, height / rowHeight));
 }
 
-void setTabOrderByScreen(QWidget& window)
+QList<QWidget*> setTabOrderByScreen(QWidget& window)
 {
     if (QLayout* layout = window.layout())
         layout->activate();
@@ -181,6 +181,7 @@ void setTabOrderByScreen(QWidget& window)
     }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    return order;
 }
 
 Binder::Binder(QObject* context, std::function<void()> refresh)

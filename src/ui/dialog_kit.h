@@ -7,6 +7,7 @@
 #include "common/number_box.h"
 #include "common/tri_state.h"
 
+#include <QList>
 #include <QSignalBlocker>
 
 #include <functional>
@@ -60,7 +61,8 @@ void limitOpenedList(QComboBox* list, int height);
 
 // Tab visits the window's controls as they stand on the screen: row by row from the top, each
 // row from the left. Call it once the controls have their places (after the layout is set).
-void setTabOrderByScreen(QWidget& window);
+// Returns the order, for a window that moves a group of controls within it.
+QList<QWidget*> setTabOrderByScreen(QWidget& window);
 
 // Blocks the signals of every given object for its own lifetime.
 class SignalBlockers {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -389,6 +390,20 @@ bool FormBezel::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormBezel::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey =
+        event->key() == Qt::Key_Menu
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (!menuKey) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // No pointer to open it at: the middle of the window, over the frame.
+    m_menu->popup(mapToGlobal(rect().center()));
+    event->accept();
 }
 
 void FormBezel::done(int result)

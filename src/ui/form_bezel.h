@@ -88,6 +88,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shift+F10 and the Menu key open the menu, as the right mouse button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow(const QIcon& icon);

@@ -4,6 +4,7 @@
 #include "config/core_settings.h"
 #include "emulator/detection.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
 
@@ -176,6 +177,7 @@ void FormConfig::placeControls()
     addRuleAndButtons(*column, this, {m_reset}, {m_accept, m_cancel});
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrderByScreen(*this);
+    nameFromNeighbours(*this);
 }
 
 void FormConfig::connectControls()

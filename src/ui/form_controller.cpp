@@ -3,6 +3,8 @@
 #include "input/combos.h"
 #include "platform/desktop_services.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
+#include "ui/clickable_label.h"
 #include "ui/dialog_kit.h"
 
 #include <QButtonGroup>
@@ -56,10 +58,31 @@ FormController::FormController(const GameContext& context, const QIcon& icon, Di
         box->setToolTip(QStringLiteral("Auto Fire"));
     m_settings = ControllerSettings::load(m_context);
     refresh();
-    setTabOrderByScreen(*this);
+    orderTabs();
+    nameFromNeighbours(*this);
     connectControls();
     connectCombosPage();
     connectPress();
+}
+
+void FormController::orderTabs()
+{
+    QList<QWidget*> order = setTabOrderByScreen(*this);
+    // The top row is the four keys and the player buttons beside them, and the direction cross
+    // belongs to it, though it reaches down beside the rows of buttons: Tab goes round it
+    // right after the top row, up, left, right, down, and only then to the buttons.
+    QList<QWidget*> topRowEnd{m_players[0], m_players[1]};
+    for (const int index : {7, 5, 4, 6})
+        topRowEnd.append(m_keys[static_cast<std::size_t>(index)]);
+    for (QWidget* control : topRowEnd)
+        order.removeOne(control);
+    const qsizetype afterStart = order.indexOf(m_keys[3]) + 1;
+    for (qsizetype i = 0; i < topRowEnd.size(); ++i)
+        order.insert(afterStart + i, topRowEnd[i]);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The dialog opens on the first key to set, Coin 1.
+    m_keys[0]->setFocus();
 }
 
 void FormController::accept()
@@ -98,6 +121,13 @@ void FormController::connectControls()
     }
     connect(m_accept, &QPushButton::clicked, this, &FormController::accept);
     connect(m_close, &QPushButton::clicked, this, &FormController::reject);
+    connect(m_credits, &ClickableLabel::clicked, this, [this] {
+        const std::string text = eightBitBytes(m_credits->toolTip());
+        if (m_desktop.openAddress)
+            m_desktop.openAddress(text);
+        else
+            openAddress(text);  // a failure is ignored
+    });
 }
 
 void FormController::connectCombosPage()
@@ -157,14 +187,6 @@ bool FormController::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease
         || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QDialog::eventFilter(watched, event);
-    if (watched == m_credits) {
-        const std::string text = eightBitBytes(m_credits->toolTip());
-        if (m_desktop.openAddress)
-            m_desktop.openAddress(text);
-        else
-            openAddress(text);  // a failure is ignored
-        return true;
-    }
     for (int b = 0; b < ControllerSettings::kButtonCount; ++b) {
         if (watched == m_autoCaptions[static_cast<std::size_t>(b)]) {
             m_settings.toggleAutoFire(b);

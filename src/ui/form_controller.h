@@ -31,6 +31,7 @@ class QPoint;
 
 namespace kolv::ui {
 
+class ClickableLabel;
 class PressCapture;
 
 class FormController final : public QDialog {
@@ -55,6 +56,7 @@ private:
     void buildButtonRows();
     void buildBottom();
     void buildCombosPage();
+    void orderTabs();
     void connectControls();
     void connectCombosPage();
     void refresh();
@@ -87,7 +89,7 @@ private:
     std::array<QPushButton*, 5> m_layouts{};  // btnDefault(0) to (4)
     QPushButton* m_accept = nullptr;          // btnOK
     QPushButton* m_close = nullptr;           // btnClose
-    QLabel* m_credits = nullptr;              // lblCredits(0)
+    ClickableLabel* m_credits = nullptr;      // lblCredits(0)
     QPushButton* m_pressKeys = nullptr;       // btnPressKeys
     QPushButton* m_stopPress = nullptr;       // btnStopPress, beside it during a capture
     QLabel* m_pressLine = nullptr;            // lblPress, for the credits during a capture

@@ -2,10 +2,14 @@
 // 6630 x 3750 client area, which grow with the font in use.
 
 #include "input/layouts.h"
+#include "input/press_walk.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/button_faces.h"
+#include "ui/clickable_label.h"
 #include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
+#include "ui/own_colours.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -59,16 +63,6 @@ QString arrayName(const char* name, int index)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
-void colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Button, colour);
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 // The smaller type of the captions and key lists.
 QFont arial(const Twips& unit, qreal points)
 {
@@ -103,7 +97,9 @@ QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& backg
     for (const KeyEntry& entry : keyList())
         box->addItem(eightBitText(entry.name));
     box->setMaxVisibleItems(20);
-    colour(box, background);
+    setOwnColours(box, background);
+    // Heard by the control's name, never by the key it holds.
+    box->setAccessibleName(eightBitText(controlCaption(index)));
     const std::string_view fileKey = controlFileKey(index);
     if (!fileKey.empty())
         box->setOwnToolTip(eightBitText(fileKey));
@@ -117,7 +113,7 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name, QRect place, const QC
     box->setGeometry(place);
     // Combo texts hold no tabs: Tab moves on, as in every other control.
     box->setTabChangesFocus(true);
-    colour(box, background);
+    setOwnColours(box, background);
     return box;
 }
 
@@ -153,6 +149,8 @@ void FormController::buildKeyRows()
             button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
                    m_unit.rect(4500 + i * 1040, 30, 1000, kSelectorHeight));
         option->setCheckable(true);
+        // One of two choices, like an option button, for the keyboard and a screen reader.
+        option->setAutoExclusive(true);
         showPressedWhenOn(option);
         m_playerGroup->addButton(option, i);
         m_players[static_cast<std::size_t>(i)] = option;
@@ -167,9 +165,12 @@ void FormController::buildKeyRows()
         {4, m_unit.rect(5540, 855, 1000, kSelectorHeight)},
         {6, m_unit.rect(5020, 1155, 1000, kSelectorHeight)},
     }};
-    for (const auto& [index, place] : cross)
-        m_keys[static_cast<std::size_t>(index)] =
-            selector(this, index, place, kCrossColour, m_unit);
+    for (const auto& [index, place] : cross) {
+        QComboBox* key = selector(this, index, place, kCrossColour, m_unit);
+        // "Up" alone would read like the key it holds.
+        key->setAccessibleName(QStringLiteral("Direction ") + key->accessibleName());
+        m_keys[static_cast<std::size_t>(index)] = key;
+    }
 }
 
 void FormController::buildButtonRows()
@@ -189,7 +190,11 @@ void FormController::buildButtonRows()
             button(this, arrayName("Check1", b), "", m_unit.rect(left, top + 15, 180, 180));
         toggle->setCheckable(true);
         toggle->setFont(arial(m_unit, 6));
-        colour(toggle, kToggleColour);
+        setOwnColours(toggle, kToggleColour);
+        toggle->setAccessibleName(QStringLiteral("Auto Fire ")
+                                  + eightBitText(controlCaption(buttonSelector(b + 1))));
+        toggle->setAccessibleDescription(
+            QLatin1String(kButtonCaptions[static_cast<std::size_t>(b)]));
         showPressedWhenOn(toggle);
         m_autoFire[static_cast<std::size_t>(b)] = toggle;
         auto* caption =
@@ -217,7 +222,7 @@ void FormController::buildButtonRows()
     m_combos = button(this, QStringLiteral("btnCombos"), "&Combos",
                       m_unit.rect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100,
                                   kSelectorHeight));
-    colour(m_combos, kCombosButtonColour);
+    setOwnColours(m_combos, kCombosButtonColour);
     m_combos->setFont(arial(m_unit, 6.75));
 }
 
@@ -244,24 +249,19 @@ void FormController::buildBottom()
         auto* preset = button(this, arrayName("btnDefault", layout),
                               kLayoutCaptions[static_cast<std::size_t>(layout)].data(),
                               m_unit.rect(800 + slot * 1150, 3180, 1100, 285));
-        colour(preset, Qt::white);
+        setOwnColours(preset, Qt::white);
         m_layouts[static_cast<std::size_t>(layout)] = preset;
     }
 
-    m_credits = label(this, arrayName("lblCredits", 0), kCreditsText,
-                      m_unit.rect(0, 3480, kClientWidth, kClientHeight - 3480));
+    m_credits = new ClickableLabel(QLatin1String(kCreditsText), this);
+    m_credits->setObjectName(arrayName("lblCredits", 0));
+    m_credits->setGeometry(m_unit.rect(0, 3480, kClientWidth, kClientHeight - 3480));
     m_credits->setAlignment(Qt::AlignCenter);
     m_credits->setToolTip(QLatin1String(kCreditsAddress));
-    m_credits->setCursor(Qt::PointingHandCursor);
     QFont underlined = m_credits->font();
     underlined.setUnderline(true);
     m_credits->setFont(underlined);
-    QPalette palette = m_credits->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    m_credits->setPalette(palette);
-    m_credits->setAutoFillBackground(true);
-    m_credits->installEventFilter(this);
+    setOwnColours(m_credits, Qt::white, Qt::blue);
 }
 
 void FormController::buildCombosPage()
@@ -282,23 +282,27 @@ void FormController::buildCombosPage()
     m_definitions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_definitions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_help = button(page, QStringLiteral("btnComboHlp"), "?", m_unit.rect(3100, 225, 300, 300));
-    colour(m_help, kHelpColour);
+    setOwnColours(m_help, kHelpColour);
 
     label(page, QStringLiteral("Label3"), "Player ComboID  Assign to Button",
           m_unit.rect(3480, 30, 3090, kLabelHeight))
         ->setFont(arial(m_unit, 6.75));
-    m_comboPlayer = new QComboBox(page);
+    m_comboPlayer = new CaptionedList(page);
     m_comboPlayer->setObjectName(QStringLiteral("cmbPlayer"));
     m_comboPlayer->setGeometry(m_unit.rect(3480, 225, 520, kSelectorHeight));
     m_comboPlayer->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    m_comboId = new QComboBox(page);
+    m_comboId = new CaptionedList(page);
     m_comboId->setObjectName(QStringLiteral("cmbCID"));
     m_comboId->setGeometry(m_unit.rect(4040, 225, 600, kSelectorHeight));
+    // One caption stands over the three lists: each is named for its part of it.
+    m_comboPlayer->setAccessibleName(QStringLiteral("Player"));
+    m_comboId->setAccessibleName(QStringLiteral("ComboID"));
     for (int id = 1; id <= kComboCount; ++id)
         m_comboId->addItem(QString::number(id));
     m_keys[kComboKeySelector] =
         selector(page, kComboKeySelector, m_unit.rect(4680, 225, 1150, kSelectorHeight),
                  kButtonKeyColour, m_unit);
+    m_keys[kComboKeySelector]->setAccessibleName(QStringLiteral("Assign to Button"));
     m_add = button(page, QStringLiteral("btnAdd"), "&Add",
                    m_unit.rect(5870, 225, 700, kSelectorHeight));
 

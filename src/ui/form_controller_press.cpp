@@ -5,8 +5,10 @@
 #include "input/key_conflicts.h"
 #include "input/press_walk.h"
 #include "qt_text/qt_text.h"
+#include "ui/clickable_label.h"
 #include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
+#include "ui/own_colours.h"
 #include "ui/press_capture.h"
 
 #include <QComboBox>
@@ -17,25 +19,20 @@
 namespace kolv::ui {
 namespace {
 
-// The selector waiting for a press.
-const QColor kWaitingColour(255, 176, 64);
-// A key shared with a control used at once: dark enough against every group's colour to be
-// told apart at a glance, with white text on it.
-const QColor kConflictColour(176, 0, 0);
+// The selector waiting for a press, and a key shared with a control used at once: dark enough
+// against every group's colour (3:1) to be told apart at a glance, light text on them reading
+// at 4.5:1 even where the style shades the face lighter.
+const QColor kWaitingColour(104, 52, 0);
+const QColor kConflictColour(128, 0, 0);
 const QColor kPromptColour(255, 255, 192);
 
-void paintSelector(QComboBox* box, const QColor& background, const QColor& text)
+void paintSelector(QComboBox* box, const QColor& background)
 {
     // Every refresh paints every selector: a palette set again unchanged would only make the
-    // style draw the box anew.
-    QPalette palette = box->palette();
-    if (palette.color(QPalette::Button) == background && palette.color(QPalette::Text) == text)
+    // style draw the box anew. The text takes the colour chosen for the background.
+    if (box->palette().color(QPalette::Button) == background)
         return;
-    for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window})
-        palette.setColor(role, background);
-    for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText})
-        palette.setColor(role, text);
-    box->setPalette(palette);
+    setOwnColours(box, background);
 }
 
 }  // namespace
@@ -61,11 +58,7 @@ void FormController::buildPressControls()
     m_pressLine->setObjectName(QStringLiteral("lblPress"));
     m_pressLine->setGeometry(m_credits->geometry());
     m_pressLine->setAlignment(Qt::AlignCenter);
-    QPalette palette = m_pressLine->palette();
-    palette.setColor(QPalette::Window, kPromptColour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    m_pressLine->setPalette(palette);
-    m_pressLine->setAutoFillBackground(true);
+    setOwnColours(m_pressLine, kPromptColour);
     m_pressLine->hide();
 }
 
@@ -147,11 +140,11 @@ void FormController::paintSelectors()
                                                 : std::optional<PlayerControl>();
         QString tip = eightBitText(controlFileKey(s));
         if (s == m_marked) {
-            paintSelector(box, kWaitingColour, Qt::black);
+            paintSelector(box, kWaitingColour);
         } else if (conflict) {
-            paintSelector(box, kConflictColour, Qt::white);
+            paintSelector(box, kConflictColour);
         } else {
-            paintSelector(box, m_selectorColours[static_cast<std::size_t>(s)], Qt::black);
+            paintSelector(box, m_selectorColours[static_cast<std::size_t>(s)]);
         }
         if (conflict) {
             const QString also = eightBitText(conflictToolTip(*conflict, player));

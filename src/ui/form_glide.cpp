@@ -2,6 +2,7 @@
 
 #include "input/toggle_keys.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_kit.h"
 
 #include <QCheckBox>
@@ -40,7 +41,7 @@ template <std::size_t N>
 QComboBox* makeList(QWidget* parent, const char* name,
                     const std::array<std::string_view, N>& entries)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new CaptionedList(parent);
     list->setObjectName(QLatin1String(name));
     for (const std::string_view entry : entries)
         list->addItem(eightBitText(entry));
@@ -67,6 +68,7 @@ FormGlide::FormGlide(const GameContext& context, DialogDesktop desktop, QWidget*
     refresh();
     // After the file is read: it decides whether the off-screen drawing row is there.
     setTabOrderByScreen(*this);
+    nameFromNeighbours(*this);
     connectControls();
 }
 
@@ -87,8 +89,10 @@ void FormGlide::buildControls()
     m_toggleLabel = new QLabel(QStringLiteral("Toggle Keys:"), this);
     m_toggleLabel->setObjectName(QStringLiteral("Label1"));
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        m_keys[i] = new QComboBox(this);
+        m_keys[i] = new CaptionedList(this);
         m_keys[i]->setObjectName(QStringLiteral("cmbKey_%1").arg(i + 1));
+        // One caption for the row: each list heard by its place in it.
+        m_keys[i]->setAccessibleName(QStringLiteral("Toggle Key %1").arg(i + 1));
     }
 
     m_reset = makeButton(this, "Command3", QStringLiteral("Reset to Default"));

@@ -2,6 +2,7 @@
 
 #include "config/renderer_settings.h"
 #include "qt_text/qt_text.h"
+#include "ui/accessibility.h"
 #include "ui/button_faces.h"
 #include "ui/dialog_kit.h"
 #include "ui/twips.h"
@@ -62,6 +63,7 @@ FormVideo::FormVideo(const GameContext& context, DialogDesktop desktop, QWidget*
     m_settings = RendererSettings::load(m_context);
     refresh();
     setTabOrderByScreen(*this);
+    nameFromNeighbours(*this);
     connectControls();
 }
 
@@ -95,13 +97,13 @@ void FormVideo::buildControls()
     }
 
     for (const auto& facts : Settings::lists()) {
-        auto* combo = new QComboBox(this);
+        auto* combo = new CaptionedList(this);
         combo->setObjectName(eightBitText(facts.controlName));
         for (const std::string_view entry : facts.entries)
             combo->addItem(eightBitText(entry));
         m_lists[static_cast<std::size_t>(facts.list)] = combo;
     }
-    m_preset = new QComboBox(this);
+    m_preset = new CaptionedList(this);
     m_preset->setObjectName(QStringLiteral("Combo1"));
     for (const auto& preset : Settings::presets())
         m_preset->addItem(eightBitText(preset.entry));

@@ -4,7 +4,10 @@
 #include "temp_folder.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -55,6 +58,39 @@ TEST(EmulatorFolderChooser, OpensAtHomeWithoutAStartFolder)
 {
     const auto chooser = app::makeEmulatorFolderChooser(nullptr, "");
     EXPECT_EQ(chooser->directory().absolutePath(), QDir::homePath());
+}
+
+}  // namespace
+}  // namespace kolv::test
+
+namespace kolv::test {
+namespace {
+
+// The message about a folder without Kolv.exe: Escape means the answer that changes nothing,
+// keeping the stored folder, or not taking the folder just chosen.
+TEST(EmulatorFolderMissing, EscapeChangesNothing)
+{
+    const struct {
+        const char* name;
+        MissingFolder which;
+        MissingEmulatorAnswer answer;
+    } cases[] = {
+        {"the stored folder", MissingFolder::Stored, MissingEmulatorAnswer::GoOnWithout},
+        {"a folder just chosen", MissingFolder::Chosen, MissingEmulatorAnswer::ChooseAgain},
+    };
+    for (const auto& c : cases) {
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = true;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const auto answer =
+            app::systemEmulatorFolderDialogs().whenMissing(nullptr, "/no/such/Kolv.exe", c.which);
+        EXPECT_TRUE(asked) << c.name;
+        EXPECT_EQ(answer, c.answer) << c.name;
+    }
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ public:
         s.message = [&r](QWidget* owner, const QString& text, const QString& title) {
             r.messages.push_back({text, title, owner});
         };
+        s.outputErrors = s.message;
         s.openAddress = [&r](const std::string& address) {
             r.openedAddresses.push_back(address);
             return true;
@@ -150,7 +151,7 @@ public:
             }
             return folder;
         };
-        s.emulatorFolder.whenMissing = [&r](QWidget*, const std::string& exePath) {
+        s.emulatorFolder.whenMissing = [&r](QWidget*, const std::string& exePath, MissingFolder) {
             r.missingShown.push_back(exePath);
             // Unscripted, the stored folder without Kolv.exe is kept, as most tests want it.
             auto answer = MissingEmulatorAnswer::GoOnWithout;

@@ -94,7 +94,10 @@ TEST(Launch, ErrorInTheOutputIsShownWhole)
     ASSERT_TRUE(waitForLaunchEnd(window));
     ASSERT_EQ(f.recorder.messages.size(), 1u);
     EXPECT_EQ(f.recorder.messages[0].text, QStringLiteral("arg 1\nERROR: game 1 is not known\n"));
-    EXPECT_EQ(f.recorder.messages[0].title, QStringLiteral("Kolv Front-End 2.02"));
+    // Named after the game that was started.
+    EXPECT_EQ(f.recorder.messages[0].title,
+              f.games()->currentText() + QStringLiteral(": the emulator's output"));
+    EXPECT_TRUE(f.recorder.messages[0].title.startsWith(QStringLiteral("1 ")));
 }
 
 TEST(Launch, OnlyTheCapitalWordCounts)

@@ -17,13 +17,9 @@ main=$(wait_shown "$MAIN_TITLE" 20) || fail "main window did not appear"
 xdotool windowfocus --sync "$main" key Return
 bezel=$(wait_shown '^KoLv$' 5) || fail "no background window at Play"
 
-# The message carries the main window's caption; it is not the main window.
+# The message is named after the game.
 message_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "$MAIN_TITLE" 2>/dev/null); do
-    [[ $id != "$main" ]] && { echo "$id"; return 0; }
-  done
-  return 1
+  xdotool search --onlyvisible --name "$OUTPUT_TITLE" 2>/dev/null | head -n1 | grep .
 }
 message=""
 for _ in $(seq 100); do

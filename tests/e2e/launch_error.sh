@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A game that the emulator does not know: its "ERROR" output is shown in a message under the
-# main window's caption.
+# A game that the emulator does not know: its "ERROR" output is shown in a message named after
+# the game.
 BIN="$1"
 source "$(dirname "$0")/lib.sh"
 
@@ -13,11 +13,9 @@ start_kolvfe
 main=$(wait_window "$MAIN_TITLE" 20) || fail "main window did not appear"
 # Select the last entry of the list (the gamelist.txt line) and press Play.
 xdotool windowfocus --sync "$main" key End Return
-for _ in $(seq 100); do
-  [[ $(count_windows "$MAIN_TITLE") -ge 2 ]] && break
-  sleep 0.1
-done
-[[ $(count_windows "$MAIN_TITLE") -ge 2 ]] || fail "no message box under the main window's caption"
+message=$(wait_window "$OUTPUT_TITLE" 10) || fail "no message of the emulator's output"
+title=$(xdotool getwindowname "$message")
+[[ $title == "99 Unknown Game: the emulator's output" ]] || fail "the message is titled '$title'"
 grep -q "ERROR" "$emu/output.txt" || fail "the stand-in wrote no ERROR"
 grep -q '^"[^"]*Kolv.exe" 99 ' "$emu/KolvFE.bat" || fail "not game 99: $(cat "$emu/KolvFE.bat")"
 echo "PASS launch_error"

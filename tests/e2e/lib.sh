@@ -153,6 +153,8 @@ start_kolvfe() {
 MAIN_TITLE='^Kolv Front-End 2\.02$'
 CHOOSER_TITLE='^Choose the folder that holds Kolv\.exe$'
 MESSAGE_TITLE='^KoLv Front End$'
+# The emulator's ERROR output, under the name of the game that was started.
+OUTPUT_TITLE=": the emulator's output\$"
 EMU_TITLE='^KoLv 2002 0\.9-beta \(c\) 1997-2002 The Kolv Team$'
 
 # back_after_stop MAIN: within 2 s of a stop the background window is gone and the main

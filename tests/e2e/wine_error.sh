@@ -23,8 +23,9 @@ message_after_play() {
   keys_to "$main" "$@"
   local deadline=$((SECONDS + 10)) id
   while ((SECONDS < deadline)); do
-    for id in $(xdotool search --name "$MAIN_TITLE" 2>/dev/null); do
-      [[ "$id" != "$main" ]] && { echo "$id"; return 0; }
+    for id in $(xdotool search --name "$OUTPUT_TITLE" 2>/dev/null); do
+      echo "$id"
+      return 0
     done
     sleep 0.1
   done

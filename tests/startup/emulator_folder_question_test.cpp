@@ -48,6 +48,7 @@ struct ScriptedQuestion {
     std::deque<MissingEmulatorAnswer> answers;
     int choices = 0;
     std::vector<std::string> missing;
+    std::vector<MissingFolder> which;  // of each message
 
     EmulatorFolderQuestion question()
     {
@@ -59,8 +60,9 @@ struct ScriptedQuestion {
                     folders.pop_front();
                     return folder;
                 },
-                [this](const std::string& exePath) {
+                [this](const std::string& exePath, MissingFolder folder) {
                     missing.push_back(exePath);
+                    which.push_back(folder);
                     const auto answer = answers.front();
                     answers.pop_front();
                     return answer;
@@ -101,10 +103,12 @@ TEST(EmulatorFolderQuestion, ChoosesUntilTheFolderHoldsTheEmulatorOrTheUserStops
          {bad + "/Kolv.exe"}},
     };
     for (const auto& c : cases) {
-        ScriptedQuestion script{c.folders, c.answers, 0, {}};
+        ScriptedQuestion script{c.folders, c.answers, 0, {}, {}};
         EXPECT_EQ(askEmulatorFolder(script.question()), c.result) << c.name;
         EXPECT_EQ(script.choices, c.choices) << c.name;
         EXPECT_EQ(script.missing, c.missing) << c.name;
+        for (const MissingFolder which : script.which)
+            EXPECT_EQ(which, MissingFolder::Chosen) << c.name;
     }
 }
 
@@ -169,6 +173,15 @@ TEST(EmulatorFolderQuestion, StartFolderAsksOnlyWhatTheStartUpCannotKnow)
          bare(chosen),
          1,
          {stored / "Kolv.exe"}},
+        {"stored folder lost Kolv.exe, the chosen one lacks it too, go on",
+         true,
+         Exe::None,
+         {bare(own)},
+         {A::ChooseAgain, A::GoOnWithout},
+         S::Chosen,
+         bare(own),
+         1,
+         {stored / "Kolv.exe", own / "Kolv.exe"}},
         {"stored folder lost Kolv.exe, chooser cancelled: kept",
          true,
          Exe::None,
@@ -188,12 +201,16 @@ TEST(EmulatorFolderQuestion, StartFolderAsksOnlyWhatTheStartUpCannotKnow)
         MemorySettingsStore store;
         if (c.storedAppPath)
             writeSettingText(store, keys::AppPath, bare(stored));
-        ScriptedQuestion script{c.folders, c.answers, 0, {}};
+        ScriptedQuestion script{c.folders, c.answers, 0, {}, {}};
         const StartFolder start = askStartFolder(store, bare(own), script.question());
         EXPECT_EQ(start.source, c.source);
         EXPECT_EQ(start.chosen, c.chosenFolder);
         EXPECT_EQ(script.choices, c.choices);
         EXPECT_EQ(script.missing, c.missing);
+        // The first message is about the stored folder, every later one about a chosen one.
+        for (std::size_t i = 0; i < script.which.size(); ++i)
+            EXPECT_EQ(script.which[i],
+                      i == 0 && c.storedAppPath ? MissingFolder::Stored : MissingFolder::Chosen);
     }
 }
 

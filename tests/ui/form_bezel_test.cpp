@@ -328,6 +328,34 @@ TEST(FormBezel, RightClickShowsTheMenuAndItsItemsChooseSizes)
     EXPECT_EQ(bezel.sizeChecks(), (std::vector<bool>{true, false, false}));
 }
 
+// Without a mouse: the keys that open a context menu open the window's menu.
+TEST(FormBezel, ShiftF10AndTheMenuKeyShowTheMenu)
+{
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, true},
+        {"Menu", Qt::Key_Menu, Qt::NoModifier, true},
+        {"F10 alone", Qt::Key_F10, Qt::NoModifier, false},
+        {"Ctrl+F10", Qt::Key_F10, Qt::ControlModifier, false},
+    };
+    for (const Case& c : cases) {
+        MemorySettingsStore settings;
+        Bezel bezel(settings, kGame, "");
+        bezel.showAt(1280, 994);
+        auto* menu = bezel.child<QMenu>("mnuMainOptions");
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(bezel.form.get(), c.key, c.modifiers);
+        EXPECT_EQ(menu->isVisible(), c.shown) << c.name;
+        EXPECT_TRUE(bezel.form->isVisible()) << c.name;
+        menu->hide();
+    }
+}
+
 TEST(FormBezel, ShowsTheGamesPictureElseTheCurrentScreenshot)
 {
     TempFolder folder;

@@ -27,9 +27,42 @@ std::string nameOf(const QWidget* control)
     return control ? control->objectName().toStdString() : "(none)";
 }
 
+// Whether next stands after previous on the screen: to its right in the same row, or lower.
+void expectAfter(const QWidget& dialog, const QWidget* previous, const QWidget* next)
+{
+    const QRect before = placeIn(dialog, previous);
+    const QRect after = placeIn(dialog, next);
+    const bool sameRow =
+        after.center().y() <= before.bottom() && after.center().y() >= before.top();
+    EXPECT_TRUE(sameRow ? after.left() > before.left() : after.top() > before.top())
+        << nameOf(previous) << " is followed by " << nameOf(next);
+}
+
+// Tab from first until the focus comes back to it: every control it visited, in order.
+QList<QWidget*> tabRound(QWidget* first)
+{
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{first};
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == first || now == nullptr)
+            break;
+        EXPECT_FALSE(visited.contains(now)) << nameOf(now) << " visited twice before the first";
+        if (visited.contains(now))
+            break;
+        visited.append(now);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab comes back to the first control";
+    return visited;
+}
+
 TEST(TabOrder, FollowsTheScreenRowByRow)
 {
     for (const test::SettingsDialog& dialogCase : test::kSettingsDialogs) {
+        // Its direction cross goes with the top row: a test of its own below.
+        if (std::string(dialogCase.name) == "controller")
+            continue;
         SCOPED_TRACE(dialogCase.name);
         const TempFolder folder;
         MemorySettingsStore settings;
@@ -54,26 +87,41 @@ TEST(TabOrder, FollowsTheScreenRowByRow)
                 && place.left() < placeIn(*dialog, first).left())
                 first = control;
         }
-        ASSERT_NE(first, nullptr);
-        first->setFocus(Qt::TabFocusReason);
-        QList<QWidget*> visited{first};
-        for (int step = 0; step < 200; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == first || now == nullptr)
-                break;
-            ASSERT_FALSE(visited.contains(now)) << nameOf(now) << " visited twice before the first";
-            const QRect previous = placeIn(*dialog, visited.last());
-            const QRect next = placeIn(*dialog, now);
-            const bool sameRow =
-                next.center().y() <= previous.bottom() && next.center().y() >= previous.top();
-            EXPECT_TRUE(sameRow ? next.left() > previous.left() : next.top() > previous.top())
-                << nameOf(visited.last()) << " is followed by " << nameOf(now);
-            visited.append(now);
-        }
-        EXPECT_EQ(QApplication::focusWidget(), first) << "Tab comes back to the first control";
+        const QList<QWidget*> visited = tabRound(first);
+        for (qsizetype i = 1; i < visited.size(); ++i)
+            expectAfter(*dialog, visited[i - 1], visited[i]);
         EXPECT_GT(visited.size(), 3);
     }
+}
+
+// The controller dialog opens on Coin 1; Tab goes along the top row (the four keys, the
+// chosen player's button: the arrow keys choose the other), round the direction cross, then row by
+// row through the buttons to the credits line at the bottom, and back to Coin 1.
+TEST(TabOrder, ControllerDialogOpensOnCoinAndTakesTheCrossAfterTheTopRow)
+{
+    const TempFolder folder;
+    MemorySettingsStore settings;
+    const auto dialog =
+        test::dialogNamed("controller").open(GameContext{folder.path(), "", false}, settings);
+    test::showActive(*dialog);
+    QWidget* coin = dialog->findChild<QWidget*>(QStringLiteral("cmbKey_0"));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), coin);
+
+    const QList<QWidget*> visited = tabRound(coin);
+    const QStringList topRow = {
+        QStringLiteral("cmbKey_0"), QStringLiteral("cmbKey_1"),    QStringLiteral("cmbKey_2"),
+        QStringLiteral("cmbKey_3"), QStringLiteral("optPlayer_0"), QStringLiteral("cmbKey_7"),
+        QStringLiteral("cmbKey_5"), QStringLiteral("cmbKey_4"),    QStringLiteral("cmbKey_6")};
+    ASSERT_GT(visited.size(), topRow.size());
+    QStringList names;
+    for (const QWidget* control : visited.mid(0, topRow.size()))
+        names << control->objectName();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(),
+              topRow.join(QLatin1Char(' ')).toStdString());
+    for (qsizetype i = topRow.size() + 1; i < visited.size(); ++i)
+        expectAfter(*dialog, visited[i - 1], visited[i]);
+    EXPECT_EQ(visited.last()->objectName(), QStringLiteral("lblCredits_0"));
 }
 
 }  // namespace
