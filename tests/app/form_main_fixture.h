@@ -5,6 +5,7 @@
 
 #include "app/form_main.h"
 #include "app/screenshot_view.h"
+#include "common/files.h"
 #include "settings/settings_keys.h"
 #include "temp_folder.h"
 #include "ui/switch_button.h"
@@ -212,5 +213,23 @@ private:
 // Emulator lengths that select a version.
 inline constexpr std::size_t kLength09 = 1000;
 inline constexpr std::size_t kLength102 = 651264;
+
+// A 0.9 emulator folder with the game at list position `selected` chosen (11: 12 Kikaioh (JP)),
+// an empty output for each Play and a short wait after it; the window shown and active.
+inline app::FormMain& openActive09(FormMainFixture& f, int selected = 11)
+{
+    f.emu.writeSized("Kolv.exe", kLength09);
+    writeSettingText(f.store, keys::LastUsedGame, std::to_string(selected));
+    f.launchWaitMs = 20;
+    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
+        if (collect)
+            writeFileAtomic(plan.outputPath, "");
+    };
+    app::FormMain& window = f.open();
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    return window;
+}
 
 }  // namespace kolv::test

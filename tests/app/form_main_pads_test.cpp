@@ -27,24 +27,6 @@ constexpr int kKikaioh = 11;   // 12 Kikaioh (JP)
 constexpr int kLastGame = 25;  // version 0.9 lists 26 games
 constexpr int kReadEveryMs = 20;
 
-// A 0.9 emulator folder, the game at `selected` chosen, the window active and its pads read
-// once with nothing pressed.
-app::FormMain& openActive(FormMainFixture& f, int selected = kKikaioh)
-{
-    f.emu.writeSized("Kolv.exe", kLength09);
-    writeSettingText(f.store, keys::LastUsedGame, std::to_string(selected));
-    f.launchWaitMs = 20;
-    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
-        if (collect)
-            writeFileAtomic(plan.outputPath, "");
-    };
-    app::FormMain& window = f.open();
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    return window;
-}
-
 app::PadWatch& padWatch(FormMainFixture& f)
 {
     auto* watch = f.window->findChild<app::PadWatch*>(QStringLiteral("padWatch"));
@@ -92,7 +74,7 @@ TEST(FormMainPads, HeldDownMovesDownTheListByTheRepeatTiming)
         SdlJoysticks sdl;
         VirtualPad pad(VirtualPad::controller());
         FormMainFixture f;
-        openActive(f, 0);
+        openActive09(f, 0);
         readAfter(f, 0);
         press(f, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, row.heldMs);
         EXPECT_EQ(selected(f), row.games);
@@ -113,7 +95,7 @@ TEST(FormMainPads, AStepByPadIsAStepByTheCursorKey)
         QImage shot(64, 48, QImage::Format_RGB32);
         shot.fill(Qt::red);
         EXPECT_TRUE(shot.save(picture, "JPG"));
-        app::FormMain& window = openActive(f);
+        app::FormMain& window = openActive09(f);
         readAfter(f, 0);
         if (byPad)
             press(f, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -133,7 +115,7 @@ TEST(FormMainPads, LeftRightAndTheShouldersJumpTenGamesAndStopAtTheEnds)
     SdlJoysticks sdl;
     VirtualPad pad(VirtualPad::controller());
     FormMainFixture f;
-    openActive(f);
+    openActive09(f);
     readAfter(f, 0);
     const struct {
         SDL_GameControllerButton button;
@@ -160,7 +142,7 @@ TEST(FormMainPads, APlaysYTurnsGameSettingBackOpensTheOptions)
     SdlJoysticks sdl;
     VirtualPad pad(VirtualPad::controller());
     FormMainFixture f;
-    app::FormMain& window = openActive(f);
+    app::FormMain& window = openActive09(f);
     readAfter(f, 0);
 
     ASSERT_EQ(f.switchButton("chkGameSetting")->state(), 1);
@@ -191,7 +173,7 @@ TEST(FormMainPads, InADialogAIsEnterAndBIsEscape)
     SdlJoysticks sdl;
     VirtualPad pad(VirtualPad::controller());
     FormMainFixture f;
-    app::FormMain& window = openActive(f);
+    app::FormMain& window = openActive09(f);
     readAfter(f, 0);
     const struct {
         SDL_GameControllerButton button;
@@ -226,7 +208,7 @@ TEST(FormMainPads, TheControllerDialogWaitingForAPressTakesThePads)
     FormMainFixture f;
     f.emu.write("controller.cfg", "[player1]\r\ncoin=k6\r\n");
     f.emu.write("controller.klv", "recent plug-in");
-    app::FormMain& window = openActive(f);
+    app::FormMain& window = openActive09(f);
     readAfter(f, 0);
     const FixedClock clock(makeLocalTime(2026, 12, 13, 23, 0, 0));
     ui::FormController dialog(window.gameContext(), QIcon(), {.clock = clock}, &window);
@@ -280,7 +262,7 @@ TEST(FormMainPads, BackAndStartHeldStopTheEmulatorWhileItRuns)
         FormMainFixture f;
         if (row.stopHold != nullptr)
             writeSettingText(f.store, keys::PadStopHold, row.stopHold);
-        app::FormMain& window = openActive(f);
+        app::FormMain& window = openActive09(f);
         readAfter(f, 0);
         press(f, pad, SDL_CONTROLLER_BUTTON_A);
         ASSERT_EQ(f.recorder.starts.size(), 1u);
@@ -319,7 +301,7 @@ TEST(FormMainPads, TheListStaysWhileTheEmulatorRunsEvenWithTheWindowActive)
     SdlJoysticks sdl;
     VirtualPad pad(VirtualPad::controller());
     FormMainFixture f;
-    app::FormMain& window = openActive(f);
+    app::FormMain& window = openActive09(f);
     readAfter(f, 0);
     press(f, pad, SDL_CONTROLLER_BUTTON_START);
     ASSERT_EQ(f.recorder.starts.size(), 1u);
@@ -336,7 +318,7 @@ TEST(FormMainPads, APlainJoystickMovesWithItsHatAndPlaysWithItsFirstButton)
     SdlJoysticks sdl;
     VirtualPad stick(VirtualPad::joystick());
     FormMainFixture f;
-    openActive(f);
+    openActive09(f);
     readAfter(f, 0);
     const auto hat = [&](Uint8 value, int heldMs = 0) {
         stick.hat(0, value);
@@ -371,7 +353,7 @@ TEST(FormMainPads, NoPadOrPadsTurnedOff)
     SdlJoysticks sdl;
     {
         FormMainFixture f;
-        openActive(f);
+        openActive09(f);
         readAfter(f, 0);
         EXPECT_TRUE(padWatch(f).loaded());
         EXPECT_EQ(padWatch(f).nextRead(), milliseconds(1000));
@@ -393,7 +375,7 @@ TEST(FormMainPads, NoPadOrPadsTurnedOff)
         VirtualPad pad(VirtualPad::controller());
         FormMainFixture f;
         writeSettingText(f.store, keys::PadEnabled, "False");
-        openActive(f);
+        openActive09(f);
         readAfter(f, 0);
         press(f, pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
         press(f, pad, SDL_CONTROLLER_BUTTON_A);

@@ -15,24 +15,6 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// A 0.9 emulator folder whose selected game is 12 Kikaioh (JP); the emulator's output is empty
-// and the wait after Play short.
-app::FormMain& openOnKikaioh(FormMainFixture& f)
-{
-    f.emu.writeSized("Kolv.exe", kLength09);
-    writeSettingText(f.store, keys::LastUsedGame, "11");
-    f.launchWaitMs = 20;
-    f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {
-        if (collect)
-            writeFileAtomic(plan.outputPath, "");
-    };
-    app::FormMain& window = f.open();
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    return window;
-}
-
 void play(FormMainFixture& f, app::FormMain& window)
 {
     QTest::mouseClick(f.button("Command1"), Qt::LeftButton);
@@ -52,7 +34,7 @@ bool stopOfferedInMenu(FormMainFixture& f)
 TEST(StopEmulator, TheActionIsGreyedWhileNothingThatKolvFEStartedRuns)
 {
     FormMainFixture f;
-    app::FormMain& window = openOnKikaioh(f);
+    app::FormMain& window = openActive09(f);
     QAction* stop = f.action("mnuFileStop");
     EXPECT_EQ(stop->text(), QStringLiteral("&Stop Emulator"));
     EXPECT_EQ(stop->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
@@ -88,7 +70,7 @@ TEST(StopEmulator, ShiftF5StopsTheEmulatorAndTheLogSaysHowItEnded)
         const TempFolder state;
         f.log = RunLog(state / "kolvfe.log");
         f.recorder.stopEnd = row.end;
-        app::FormMain& window = openOnKikaioh(f);
+        app::FormMain& window = openActive09(f);
         play(f, window);
 
         QTest::keyClick(&window, Qt::Key_F5, Qt::ShiftModifier);
@@ -108,7 +90,7 @@ TEST(StopEmulator, NothingRunningNothingIsStoppedOrLogged)
     FormMainFixture f;
     const TempFolder state;
     f.log = RunLog(state / "kolvfe.log");
-    app::FormMain& window = openOnKikaioh(f);
+    app::FormMain& window = openActive09(f);
     window.stopEmulator();
     play(f, window);
     const std::string logged = state.read("kolvfe.log");
@@ -135,7 +117,7 @@ TEST(StopEmulator, TheBackgroundWindowsItemStopsThroughTheMainWindow)
         offered = request.emulatorRunning && request.emulatorRunning();
         request.stopEmulator();  // the item, clicked while the window is open
     };
-    app::FormMain& window = openOnKikaioh(f);
+    app::FormMain& window = openActive09(f);
     play(f, window);
 
     EXPECT_TRUE(offered);
@@ -163,7 +145,7 @@ TEST(PlayWhileRunning, AsksFirstAndDoesWhatTheAnswerSays)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         FormMainFixture f;
-        app::FormMain& window = openOnKikaioh(f);
+        app::FormMain& window = openActive09(f);
         play(f, window);
         f.emu.write("KolvFE.bat", "left alone by a cancelled Play");
         f.recorder.stopAnswers = {row.answer};
@@ -177,7 +159,7 @@ TEST(PlayWhileRunning, AsksFirstAndDoesWhatTheAnswerSays)
     }
 
     FormMainFixture f;
-    app::FormMain& window = openOnKikaioh(f);
+    app::FormMain& window = openActive09(f);
     play(f, window);
     f.recorder.emulatorRunning = false;
     play(f, window);

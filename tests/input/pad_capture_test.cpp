@@ -1,5 +1,6 @@
 #include "input/key_list.h"
 #include "input/pad_capture.h"
+#include "pad_states.h"
 
 #include <gtest/gtest.h>
 
@@ -9,47 +10,7 @@
 namespace kolv {
 namespace {
 
-PadState controller()
-{
-    PadState pad;
-    pad.gameController = true;
-    pad.buttons.assign(static_cast<std::size_t>(ControllerButton::Count), false);
-    pad.axes = {0, 0};
-    return pad;
-}
-
-PadState joystick(std::size_t buttons = 12, std::size_t hats = 1, std::vector<int> axes = {0, 0})
-{
-    PadState pad;
-    pad.buttons.assign(buttons, false);
-    pad.hats.assign(hats, 0);
-    pad.axes = std::move(axes);
-    return pad;
-}
-
-PadState pressing(PadState pad, ControllerButton button)
-{
-    pad.buttons[static_cast<std::size_t>(button)] = true;
-    return pad;
-}
-
-PadState pressing(PadState pad, std::size_t button)
-{
-    pad.buttons[button] = true;
-    return pad;
-}
-
-PadState hat(PadState pad, std::uint8_t bits)
-{
-    pad.hats[0] = bits;
-    return pad;
-}
-
-PadState axis(PadState pad, std::size_t which, int value)
-{
-    pad.axes[which] = value;
-    return pad;
-}
+using namespace test;
 
 std::string name(std::optional<int> position)
 {

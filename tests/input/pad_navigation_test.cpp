@@ -1,4 +1,5 @@
 #include "input/pad_navigation.h"
+#include "pad_states.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,12 @@ namespace {
 using std::chrono::milliseconds;
 using Actions = std::vector<PadAction>;
 
-PadState controller()
-{
-    PadState pad;
-    pad.gameController = true;
-    pad.buttons.assign(static_cast<std::size_t>(ControllerButton::Count), false);
-    pad.axes = {0, 0};
-    return pad;
-}
+using namespace test;
 
-PadState joystick()
+// A joystick with a third axis that navigation leaves alone.
+PadState joystick3()
 {
-    PadState pad;
-    pad.buttons.assign(12, false);
-    pad.hats.assign(1, 0);
-    pad.axes = {0, 0, 0};
-    return pad;
-}
-
-PadState with(PadState pad, ControllerButton button)
-{
-    pad.buttons[static_cast<std::size_t>(button)] = true;
-    return pad;
+    return joystick(12, 1, {0, 0, 0});
 }
 
 long count(const Actions& actions, PadAction action)
@@ -92,13 +77,13 @@ TEST(PadNavigation, AHeldDownMovesByItsHoldTimeHoweverOftenItIsRead)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.heldMs << " ms read every " << row.everyMs);
         PadNavigation navigation = reading();
-        const Actions actions = hold(navigation, with(controller(), ControllerButton::DpadDown),
+        const Actions actions = hold(navigation, pressing(controller(), ControllerButton::DpadDown),
                                      milliseconds(row.heldMs), milliseconds(row.everyMs));
         EXPECT_EQ(count(actions, PadAction::Next), row.steps);
         EXPECT_EQ(actions.size(), static_cast<std::size_t>(row.steps)) << "nothing else";
     }
     PadNavigation navigation = reading();
-    const PadState up = with(controller(), ControllerButton::DpadUp);
+    const PadState up = pressing(controller(), ControllerButton::DpadUp);
     EXPECT_EQ(navigation.update(milliseconds(10), {up}), Actions{PadAction::Previous});
     EXPECT_TRUE(navigation.update(milliseconds(300), {controller()}).empty());
     EXPECT_EQ(navigation.update(milliseconds(310), {up}), Actions{PadAction::Previous});
@@ -113,7 +98,7 @@ TEST(PadNavigation, WhatEachInputAsksFor)
         return pad;
     };
     const auto joystickWith = [](auto change) {
-        PadState pad = joystick();
+        PadState pad = joystick3();
         change(pad);
         return pad;
     };
@@ -122,26 +107,28 @@ TEST(PadNavigation, WhatEachInputAsksFor)
         PadState pad;
         Actions actions;
     } rows[] = {
-        {"d-pad up", with(controller(), ControllerButton::DpadUp), {PadAction::Previous}},
-        {"d-pad down", with(controller(), ControllerButton::DpadDown), {PadAction::Next}},
-        {"d-pad left", with(controller(), ControllerButton::DpadLeft), {PadAction::JumpBack}},
-        {"d-pad right", with(controller(), ControllerButton::DpadRight), {PadAction::JumpForward}},
+        {"d-pad up", pressing(controller(), ControllerButton::DpadUp), {PadAction::Previous}},
+        {"d-pad down", pressing(controller(), ControllerButton::DpadDown), {PadAction::Next}},
+        {"d-pad left", pressing(controller(), ControllerButton::DpadLeft), {PadAction::JumpBack}},
+        {"d-pad right",
+         pressing(controller(), ControllerButton::DpadRight),
+         {PadAction::JumpForward}},
         {"left shoulder",
-         with(controller(), ControllerButton::LeftShoulder),
+         pressing(controller(), ControllerButton::LeftShoulder),
          {PadAction::JumpBack}},
         {"right shoulder",
-         with(controller(), ControllerButton::RightShoulder),
+         pressing(controller(), ControllerButton::RightShoulder),
          {PadAction::JumpForward}},
         {"stick up", stick(0, kAxisMin), {PadAction::Previous}},
         {"stick down half way", stick(0, kAxisMax / 2), {PadAction::Next}},
         {"stick right", stick(kAxisMax, 0), {PadAction::JumpForward}},
         {"stick barely moved", stick(12000, -12000), {}},
-        {"A", with(controller(), ControllerButton::A), {PadAction::Accept}},
-        {"B", with(controller(), ControllerButton::B), {PadAction::Cancel}},
-        {"X", with(controller(), ControllerButton::X), {}},
-        {"Y", with(controller(), ControllerButton::Y), {PadAction::GameSetting}},
-        {"Back", with(controller(), ControllerButton::Back), {PadAction::Options}},
-        {"Start", with(controller(), ControllerButton::Start), {PadAction::Start}},
+        {"A", pressing(controller(), ControllerButton::A), {PadAction::Accept}},
+        {"B", pressing(controller(), ControllerButton::B), {PadAction::Cancel}},
+        {"X", pressing(controller(), ControllerButton::X), {}},
+        {"Y", pressing(controller(), ControllerButton::Y), {PadAction::GameSetting}},
+        {"Back", pressing(controller(), ControllerButton::Back), {PadAction::Options}},
+        {"Start", pressing(controller(), ControllerButton::Start), {PadAction::Start}},
         {"joystick hat up",
          joystickWith([](PadState& p) { p.hats[0] = kHatUp; }),
          {PadAction::Previous}},
@@ -163,7 +150,7 @@ TEST(PadNavigation, WhatEachInputAsksFor)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         PadNavigation navigation(milliseconds(1000));
-        const PadState idle = row.pad.gameController ? controller() : joystick();
+        const PadState idle = row.pad.gameController ? controller() : joystick3();
         navigation.update(milliseconds(0), {idle});
         EXPECT_EQ(navigation.update(milliseconds(10), {row.pad}), row.actions);
         // Any pad of several: the second pad's press counts as well.
@@ -177,16 +164,16 @@ TEST(PadNavigation, ButtonsAskOncePerPress)
 {
     PadNavigation navigation = reading();
     const Actions held =
-        hold(navigation, with(controller(), ControllerButton::A), milliseconds(3000));
+        hold(navigation, pressing(controller(), ControllerButton::A), milliseconds(3000));
     EXPECT_EQ(held, Actions{PadAction::Accept});
     navigation.update(milliseconds(3100), {controller()});
-    EXPECT_EQ(navigation.update(milliseconds(3200), {with(controller(), ControllerButton::A)}),
+    EXPECT_EQ(navigation.update(milliseconds(3200), {pressing(controller(), ControllerButton::A)}),
               Actions{PadAction::Accept});
 }
 
 TEST(PadNavigation, HoldingWhileAnInputItActedOnIsDown)
 {
-    const PadState down = with(controller(), ControllerButton::DpadDown);
+    const PadState down = pressing(controller(), ControllerButton::DpadDown);
     PadNavigation navigation = reading();
     EXPECT_FALSE(navigation.holding());
     navigation.update(milliseconds(10), {down});
@@ -203,7 +190,7 @@ TEST(PadNavigation, HoldingWhileAnInputItActedOnIsDown)
 // something else: it does nothing until it is let go.
 TEST(PadNavigation, WhatIsHeldWhenReadingBeginsWaitsForItsRelease)
 {
-    const PadState down = with(controller(), ControllerButton::DpadDown);
+    const PadState down = pressing(controller(), ControllerButton::DpadDown);
     PadNavigation fresh(milliseconds(1000));
     EXPECT_TRUE(fresh.update(milliseconds(0), {down}).empty());
     EXPECT_TRUE(fresh.update(milliseconds(5000), {down}).empty());
@@ -213,8 +200,8 @@ TEST(PadNavigation, WhatIsHeldWhenReadingBeginsWaitsForItsRelease)
     PadNavigation paused = reading();
     paused.pause();
     EXPECT_TRUE(
-        paused.update(milliseconds(100), {with(controller(), ControllerButton::A)}).empty());
-    EXPECT_EQ(paused.update(milliseconds(200), {with(controller(), ControllerButton::B)}),
+        paused.update(milliseconds(100), {pressing(controller(), ControllerButton::A)}).empty());
+    EXPECT_EQ(paused.update(milliseconds(200), {pressing(controller(), ControllerButton::B)}),
               Actions{PadAction::Cancel})
         << "pressed while reading";
 }
@@ -232,7 +219,8 @@ TEST(PadNavigation, BackAndStartHeldStopTheEmulator)
         {1000, 300, 0},  {1000, 999, 0}, {1000, 1000, 1},
         {1000, 6000, 1}, {250, 260, 1},  {0, 6000, 0},
     };
-    const PadState both = with(with(controller(), ControllerButton::Back), ControllerButton::Start);
+    const PadState both =
+        pressing(pressing(controller(), ControllerButton::Back), ControllerButton::Start);
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message()
                      << "hold " << row.heldMs << " ms, StopHold " << row.stopHoldMs);
@@ -246,9 +234,9 @@ TEST(PadNavigation, BackAndStartHeldStopTheEmulator)
 
 TEST(PadNavigation, TheStopHoldCountsFromWhenBothAreDownOnTheSamePad)
 {
-    const PadState back = with(controller(), ControllerButton::Back);
-    const PadState start = with(controller(), ControllerButton::Start);
-    const PadState both = with(back, ControllerButton::Start);
+    const PadState back = pressing(controller(), ControllerButton::Back);
+    const PadState start = pressing(controller(), ControllerButton::Start);
+    const PadState both = pressing(back, ControllerButton::Start);
 
     PadNavigation late = reading();
     late.update(milliseconds(10), {back});
