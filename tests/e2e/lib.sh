@@ -55,7 +55,7 @@ start_weston() {
   local display="" _
   for _ in $(seq 200); do
     display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
-      "$E2E_DIR/weston.log" 2>/dev/null)
+      "$E2E_DIR/weston.log" 2>/dev/null || true)
     [[ -n "$display" ]] && break
     sleep 0.05
   done
