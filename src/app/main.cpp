@@ -57,6 +57,16 @@ std::string environment(const char* name)
     return value != nullptr ? value : "";
 }
 
+// The C form of the arguments, pointing into them, as QApplication keeps it for its life.
+std::vector<char*> pointersInto(std::vector<std::string>& arguments)
+{
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::DisplayChoice& display,
                     const std::string& ownPath)
 {
@@ -66,10 +76,7 @@ Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::Displ
 
     kolv::app::FontWarmUp fonts;
     qtArguments.insert(qtArguments.end(), display.qtArguments.begin(), display.qtArguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : qtArguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointersInto(qtArguments);
     int argc = static_cast<int>(qtArguments.size());
     QApplication application(argc, argv.data());
     // The dialogs' coloured controls are drawn without leaving drawings behind at every opening.
