@@ -14,6 +14,7 @@ WINDOW_MS=2000
 ANSWER_MS=500
 WATCHDOG_MS=1000
 LAUNCH_WAIT_MS=2000  # the launch's wait before the background window or the output check
+SETTLE_MS=100        # for the end of that wait to be handled
 PEAK_KB=$((80 * 1024))
 # A sanitizer build runs several times slower and keeps freed memory: its waits are three
 # times as long, its memory is not checked.
@@ -21,6 +22,7 @@ if [[ -n "${KOLVFE_E2E_SANITIZED:-}" ]]; then
   WINDOW_MS=$((3 * WINDOW_MS))
   ANSWER_MS=$((3 * ANSWER_MS))
   WATCHDOG_MS=$((3 * WATCHDOG_MS))
+  SETTLE_MS=$((3 * SETTLE_MS))
   PEAK_KB=$((4 * 1024 * 1024))
 fi
 CONFIG_TITLE='^Kolv Config$'
@@ -33,7 +35,7 @@ else
 fi
 BACKGROUND_TITLE='^KoLv$'
 
-now_ms() { date +%s%3N; }
+sleep_ms() { sleep "$(($1 / 1000)).$(printf '%03d' $(($1 % 1000)))"; }
 
 # wait_shown_ms REGEX LIMIT_MS: prints the milliseconds until a window of that name is shown,
 # or fails after the limit.
@@ -106,10 +108,18 @@ act_background() {
     || fail "$name: no background window"
 }
 
-# Play, then the core settings once the launch's wait is over.
+# Play, then the core settings once the launch's wait is over. The wait takes no input, so it
+# is counted from the launch's line in the run's log, not from the key: on a loaded machine the
+# key may be handled late.
 act_play() {
   xdotool windowfocus --sync "$main" key Return >/dev/null 2>&1 || true
-  sleep "$((LAUNCH_WAIT_MS / 1000)).1"
+  local log="$XDG_STATE_HOME/KolvFE/kolvfe.log" tries
+  for tries in $(seq 50); do
+    grep -qF " in $emu" "$log" 2>/dev/null && break
+    sleep 0.1
+  done
+  grep -qF " in $emu" "$log" || fail "$name: Play started nothing: $(cat "$log")"
+  sleep_ms $((LAUNCH_WAIT_MS + SETTLE_MS))
   act_core_dialog
 }
 
@@ -169,7 +179,7 @@ row() {
   "$action"
   local waited=$(($(now_ms) - start))
   local rest=$((WATCHDOG_MS - waited))
-  ((rest <= 0)) || sleep "$((rest / 1000)).$(printf '%03d' $((rest % 1000)))"
+  ((rest <= 0)) || sleep_ms "$rest"
   local stuck
   stuck=$(watchdog "$pid")
   local peak
