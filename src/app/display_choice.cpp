@@ -1,5 +1,7 @@
 #include "app/display_choice.h"
 
+#include <QCoreApplication>
+
 namespace kolv::app {
 namespace {
 
@@ -24,13 +26,15 @@ DisplayChoice chooseDisplay(const CommandLine& line, std::string_view qpaPlatfor
             "background window"};
 }
 
-std::string backgroundUnavailableReason(std::string_view platformName)
+QString backgroundUnavailableReason(std::string_view platformName)
 {
     if (platformName == kX11Platform)
         return {};
-    return "The background window needs an X server (X11 or XWayland) to catch the emulator's "
-           "window; KolvFE runs on \""
-           + std::string(platformName) + "\".";
+    return QCoreApplication::translate("kolv::app::DisplayChoice",
+                                       "The background window needs an X server (X11 or "
+                                       "XWayland) to catch the emulator's window; KolvFE runs "
+                                       "on \"%1\".")
+        .arg(QString::fromUtf8(platformName.data(), static_cast<qsizetype>(platformName.size())));
 }
 
 }  // namespace kolv::app

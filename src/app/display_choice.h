@@ -5,6 +5,8 @@
 
 #include "app/command_line.h"
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ DisplayChoice chooseDisplay(const CommandLine& line, std::string_view qpaPlatfor
                             std::string_view display);
 
 // Why the background window cannot catch the emulator's window on the platform Qt runs on
-// (its name, as QGuiApplication gives it); empty on X11.
-std::string backgroundUnavailableReason(std::string_view platformName);
+// (its name, as QGuiApplication gives it), in the language in use; empty on X11.
+QString backgroundUnavailableReason(std::string_view platformName);
 
 }  // namespace kolv::app

@@ -2,7 +2,10 @@
 
 #include "app/form_main.h"
 #include "qt_text/qt_text.h"
+#include "startup/startup.h"
+#include "ui/shown_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,6 +13,11 @@
 
 namespace kolv::app {
 namespace {
+
+// The texts of these windows, under one name for the translators.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(EmulatorFolderDialogs)
+};
 
 std::optional<std::string> chooseFolder(QWidget* owner, const std::string& startFolder)
 {
@@ -22,13 +30,13 @@ std::optional<std::string> chooseFolder(QWidget* owner, const std::string& start
 MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, MissingFolder which)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    fileNameText(exePath) + QStringLiteral(" does not exist."),
-                    QMessageBox::NoButton, owner);
+                    ui::shownText(kMissingFile).arg(fileNameText(exePath)), QMessageBox::NoButton,
+                    owner);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(
-        QStringLiteral("Choose the emulator folder again, or go on without the emulator?"));
-    QPushButton* again = box.addButton(QStringLiteral("&Choose Again"), QMessageBox::AcceptRole);
-    QPushButton* goOn = box.addButton(QStringLiteral("&Go On Without It"), QMessageBox::RejectRole);
+        Texts::tr("Choose the emulator folder again, or go on without the emulator?"));
+    QPushButton* again = box.addButton(Texts::tr("&Choose Again"), QMessageBox::AcceptRole);
+    QPushButton* goOn = box.addButton(Texts::tr("&Go On Without It"), QMessageBox::RejectRole);
     box.setDefaultButton(again);
     // Escape and the close box change nothing: the stored folder stays as it is; a folder just
     // chosen is not taken, and the chooser comes back, where Cancel ends.
@@ -42,7 +50,7 @@ MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, Mi
 
 QString emulatorFolderPrompt()
 {
-    return QStringLiteral("Choose the folder that holds Kolv.exe");
+    return Texts::tr("Choose the folder that holds Kolv.exe");
 }
 
 std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
@@ -56,8 +64,8 @@ std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
     // how the user knows the right folder when it is open.
     chooser->setOption(QFileDialog::DontUseNativeDialog);
     chooser->setOption(QFileDialog::ShowDirsOnly, false);
-    chooser->setLabelText(QFileDialog::LookIn, QStringLiteral("The folder that holds Kolv.exe:"));
-    chooser->setLabelText(QFileDialog::Accept, QStringLiteral("&Choose"));
+    chooser->setLabelText(QFileDialog::LookIn, Texts::tr("The folder that holds Kolv.exe:"));
+    chooser->setLabelText(QFileDialog::Accept, Texts::tr("&Choose"));
     return chooser;
 }
 

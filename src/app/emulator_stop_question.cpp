@@ -1,10 +1,16 @@
 #include "app/emulator_stop_question.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace kolv::app {
 namespace {
+
+// The texts of these windows, under one name for the translators.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(EmulatorStopQuestion)
+};
 
 const char* const kAnswerProperty = "stopAnswer";
 
@@ -23,7 +29,7 @@ void addAnswer(QMessageBox& box, const QString& text, QMessageBox::ButtonRole ro
 
 QString stopFirstQuestion(const QString& gameLine)
 {
-    return QStringLiteral("The emulator is still running. Stop it and play %1?").arg(gameLine);
+    return Texts::tr("The emulator is still running. Stop it and play %1?").arg(gameLine);
 }
 
 void buildStopFirstBox(QMessageBox& box, const QString& gameLine, const QString& title)
@@ -32,10 +38,9 @@ void buildStopFirstBox(QMessageBox& box, const QString& gameLine, const QString&
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // a game line is never markup
     box.setText(stopFirstQuestion(gameLine));
-    addAnswer(box, QStringLiteral("&Stop and Play"), QMessageBox::AcceptRole,
-              StopAnswer::StopAndPlay);
-    addAnswer(box, QStringLiteral("&Play Anyway"), QMessageBox::AcceptRole, StopAnswer::PlayAnyway);
-    addAnswer(box, QStringLiteral("Cancel"), QMessageBox::RejectRole, StopAnswer::Cancel);
+    addAnswer(box, Texts::tr("&Stop and Play"), QMessageBox::AcceptRole, StopAnswer::StopAndPlay);
+    addAnswer(box, Texts::tr("&Play Anyway"), QMessageBox::AcceptRole, StopAnswer::PlayAnyway);
+    addAnswer(box, Texts::tr("Cancel"), QMessageBox::RejectRole, StopAnswer::Cancel);
 }
 
 StopAnswer stopFirstAnswer(const QMessageBox& box)

@@ -12,11 +12,13 @@
 #include "settings/settings_values.h"
 #include "ui/clickable_label.h"
 #include "ui/input_blocker.h"
+#include "ui/shown_text.h"
 #include "ui/switch_button.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -141,7 +143,8 @@ void FormMain::applyStartUp(const StartupState& state)
     m_emulatorPresent = FileExists(m_exePath);
     if (state.missingEmulatorMessage) {
         icon();  // the message box, shown before the window, takes its icon from it
-        m_services.message(this, fileNameText(*state.missingEmulatorMessage), applicationTitle());
+        m_services.message(this, ui::shownText(kMissingFile).arg(fileNameText(state.exePath)),
+                           applicationTitle());
     }
     m_lblCredits[0]->setText(eightBitText(state.creditLine));
 
@@ -195,8 +198,7 @@ void FormMain::onGameSelected()
     const ShotSelection selection = m_slideshow.select(m_appPath, m_gameList, gameLine());
     m_slideDecoding = false;
     m_screenshot->showFirstOf(selection.candidates);
-    m_screenshot->setAccessibleDescription(QStringLiteral("Screenshot of ")
-                                           + m_cmbGames->currentText());
+    m_screenshot->setAccessibleDescription(tr("Screenshot of %1").arg(m_cmbGames->currentText()));
     if (selection.timerRuns)
         startSlideshowTimer();
     else
@@ -245,13 +247,15 @@ void FormMain::setClientHeight(bool hasPicture)
 
 QString noEmulatorFolderNotice()
 {
-    return QStringLiteral("No emulator folder yet. Choose the folder that holds Kolv.exe with "
-                          "File > Emulator Folder...");
+    return QCoreApplication::translate("kolv::app::FormMain",
+                                       "No emulator folder yet. Choose the folder that holds "
+                                       "Kolv.exe with File > Emulator Folder...");
 }
 
 QString winePreparingNotice()
 {
-    return QStringLiteral("Preparing Wine for the first start\u2026");
+    return QCoreApplication::translate("kolv::app::FormMain",
+                                       "Preparing Wine for the first start\u2026");
 }
 
 void FormMain::setWinePreparing(bool preparing)
@@ -345,7 +349,7 @@ void FormMain::onBackgroundToggled(bool checked)
 void FormMain::onAbout()
 {
     const QString text = m_lblCredits[0]->text() + QStringLiteral("\r\n\r\n")
-                         + eightBitText(kFrontEndAuthor) + QStringLiteral("\r\n")
+                         + tr("Written by the KolvFE team") + QStringLiteral("\r\n")
                          + eightBitText(kFrontEndHomePage);
     m_services.message(this, text, applicationTitle());
 }

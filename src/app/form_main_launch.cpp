@@ -68,12 +68,11 @@ void FormMain::reportOutput(QWidget* owner)
     if (const auto message = outputErrorMessage(m_pendingOutput))
         // The output names files and folders: it reads as the system decodes file names.
         m_services.outputErrors(owner, fileNameText(*message),
-                                m_cmbGames->currentText()
-                                    + QStringLiteral(": the emulator's output"));
+                                tr("%1: the emulator's output").arg(m_cmbGames->currentText()));
     else if (outputBlocked(m_pendingOutput))
         m_services.message(owner,
-                           QStringLiteral("The emulator's output cannot be written: '")
-                               + fileNameText(m_pendingOutput) + QStringLiteral("' is not a file."),
+                           tr("The emulator's output cannot be written: '%1' is not a file.")
+                               .arg(fileNameText(m_pendingOutput)),
                            formMainCaption());
 }
 
@@ -93,9 +92,7 @@ void FormMain::onViewOutput()
     if (FileExists(output))
         m_services.openFile(output);
     else
-        m_services.message(this,
-                           QStringLiteral("File '") + fileNameText(output)
-                               + QStringLiteral("' does not exist."),
+        m_services.message(this, tr("File '%1' does not exist.").arg(fileNameText(output)),
                            applicationTitle());
 }
 

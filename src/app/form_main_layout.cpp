@@ -46,6 +46,7 @@ QFont fontOf(const ui::Twips& unit, const char* family, double points, bool unde
 QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Place place,
                       const ui::Twips& unit)
 {
+    // The renderers' names are the emulator's, in every language.
     auto* button = placed(new QPushButton(QLatin1String(caption), parent), name, place, unit);
     button->setCheckable(true);
     // One choice of three, like an option button, for the keyboard and a screen reader.
@@ -54,19 +55,19 @@ QPushButton* renderer(QWidget* parent, const char* name, const char* caption, Pl
     return button;
 }
 
-ui::SwitchButton* switchButton(QWidget* parent, const char* name, const char* caption,
-                               const char* tip, Place place, const ui::Twips& unit)
+ui::SwitchButton* switchButton(QWidget* parent, const char* name, const QString& caption,
+                               const QString& tip, Place place, const ui::Twips& unit)
 {
-    auto* button = placed(new ui::SwitchButton(QLatin1String(caption), parent), name, place, unit);
-    button->setToolTip(QLatin1String(tip));
+    auto* button = placed(new ui::SwitchButton(caption, parent), name, place, unit);
+    button->setToolTip(tip);
     ui::setOwnColours(button, Qt::white);
     ui::showPressedWhenOn(button);
     return button;
 }
 
-QAction* command(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {})
+QAction* command(QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut = {})
 {
-    auto* action = menu->addAction(QLatin1String(caption));
+    auto* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     return action;
@@ -101,10 +102,10 @@ void FormMain::buildControls()
 
     m_cmbGames = placed(new GameCombo(m_client), "cmbGames", {30, 165, 3705, 360}, m_unit);
     m_cmbGames->setFont(fontOf(m_unit, "MS Sans Serif", 9.75));
-    m_cmbGames->setAccessibleName(QStringLiteral("Game"));
+    m_cmbGames->setAccessibleName(tr("Game"));
 
-    m_play = placed(new QPushButton(QStringLiteral("Play"), m_client), "Command1",
-                    {3735, 165, 1200, 360}, m_unit);
+    m_play =
+        placed(new QPushButton(tr("Play"), m_client), "Command1", {3735, 165, 1200, 360}, m_unit);
     m_play->setDefault(true);
 
     m_lblCredits[0] =
@@ -114,8 +115,8 @@ void FormMain::buildControls()
     m_lblCredits[0]->setToolTip(eightBitText(kEmulatorHomePage));
     ui::setOwnTextColour(m_lblCredits[0], QColor(0x40, 0x40, 0x40));
 
-    m_btnViewOutput = placed(new QPushButton(QStringLiteral("View Output"), m_client),
-                             "btnViewOutput", {3720, 540, 1215, 300}, m_unit);
+    m_btnViewOutput = placed(new QPushButton(tr("View Output"), m_client), "btnViewOutput",
+                             {3720, 540, 1215, 300}, m_unit);
     m_btnViewOutput->hide();
 
     m_rendererOptions = {renderer(m_client, "Option1", "D3D", {2490, 915, 870, 225}, m_unit),
@@ -126,26 +127,26 @@ void FormMain::buildControls()
     for (int option = 0; option < 3; ++option)
         m_rendererGroup->addButton(m_rendererOptions[static_cast<std::size_t>(option)], option);
 
-    m_switchesLabel = placed(new QLabel(QStringLiteral("Switches:"), m_client), "Label1",
-                             {1875, 1230, 585, 180}, m_unit);
+    m_switchesLabel =
+        placed(new QLabel(tr("Switches:"), m_client), "Label1", {1875, 1230, 585, 180}, m_unit);
     m_switchesLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_switchesLabel->setFont(fontOf(m_unit, "Arial", 6.75));
     ui::setOwnColours(m_switchesLabel, Qt::white);
 
-    m_chkLog = switchButton(m_client, "chkLog", "Log",
-                            "Store DOS output to output.txt. Press 'Play' then 'View Output'",
+    m_chkLog = switchButton(m_client, "chkLog", tr("Log"),
+                            tr("Store DOS output to output.txt. Press 'Play' then 'View Output'"),
                             {2475, 1200, 480, 225}, m_unit);
-    m_chkGameSetting = switchButton(m_client, "chkGameSetting", "Game Setting",
-                                    "Use configutation files specific for the selected game",
+    m_chkGameSetting = switchButton(m_client, "chkGameSetting", tr("Game Setting"),
+                                    tr("Use configutation files specific for the selected game"),
                                     {2940, 1200, 1470, 225}, m_unit);
-    m_chkClose = switchButton(m_client, "chkClose", "&Close",
-                              "Close the frontend when you click Play button",
+    m_chkClose = switchButton(m_client, "chkClose", tr("&Close"),
+                              tr("Close the frontend when you click Play button"),
                               {4395, 1200, 525, 225}, m_unit);
 
     m_screenshot =
         placed(new ScreenshotView(m_client), "Image1", {0, 1485, kClientWidthTwips, 3240}, m_unit);
-    m_screenshot->setToolTip(QStringLiteral("Click to start"));
-    m_screenshot->setAccessibleName(QStringLiteral("Screenshot"));
+    m_screenshot->setToolTip(tr("Click to start"));
+    m_screenshot->setAccessibleName(tr("Screenshot"));
 
     // Over the top of the picture area; shown only while it has something to say.
     m_lblNotice = placed(new QLabel(m_client), "lblNotice",
@@ -166,46 +167,47 @@ void FormMain::buildControls()
 
 void FormMain::buildMenus()
 {
-    m_mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_mnuFile = menuBar()->addMenu(tr("&File"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuFileStop =
-        command(m_mnuFile, "mnuFileStop", "&Stop Emulator", QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    m_mnuFileStop = command(m_mnuFile, "mnuFileStop", tr("&Stop Emulator"),
+                            QKeySequence(Qt::SHIFT | Qt::Key_F5));
     m_mnuFileStop->setEnabled(false);  // nothing that KolvFE started runs yet
     m_mnuFileSepStop = separator(m_mnuFile, "mnuFileSepStop");
-    m_mnuFileOutput = command(m_mnuFile, "mnuFileOutput", "View Output File...",
+    m_mnuFileOutput = command(m_mnuFile, "mnuFileOutput", tr("View Output File..."),
                               QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuFileTrainer =
-        command(m_mnuFile, "mnuFileTrainer", "Start Trainer", QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_mnuFileTrainer = command(m_mnuFile, "mnuFileTrainer", tr("Start Trainer"),
+                               QKeySequence(Qt::CTRL | Qt::Key_T));
     m_mnuFileSep1 = separator(m_mnuFile, "mnuFileSep1");
-    m_mnuFileEmulatorFolder = command(m_mnuFile, "mnuFileEmulatorFolder", "&Emulator Folder...");
+    m_mnuFileEmulatorFolder =
+        command(m_mnuFile, "mnuFileEmulatorFolder", tr("&Emulator Folder..."));
     m_mnuFileSep2 = separator(m_mnuFile, "mnuFileSep2");
-    m_mnuFileExit = command(m_mnuFile, "mnuFileExit", "E&xit");
+    m_mnuFileExit = command(m_mnuFile, "mnuFileExit", tr("E&xit"));
     for (QAction* hidden : {m_mnuFileOutput, m_mnuFileTrainer, m_mnuFileSep1})
         hidden->setVisible(false);
 
-    m_mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    m_mnuOptions = menuBar()->addMenu(tr("&Options"));
     m_mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
     m_mnuOptionsVideo =
-        command(m_mnuOptions, "mnuOptionsVideo", "&Video Setup...", QKeySequence(Qt::Key_F2));
-    m_mnuController =
-        command(m_mnuOptions, "mnuController", "&Controller Setup...", QKeySequence(Qt::Key_F3));
+        command(m_mnuOptions, "mnuOptionsVideo", tr("&Video Setup..."), QKeySequence(Qt::Key_F2));
+    m_mnuController = command(m_mnuOptions, "mnuController", tr("&Controller Setup..."),
+                              QKeySequence(Qt::Key_F3));
     m_mnuOptionsSetup =
-        command(m_mnuOptions, "mnuOptionsSetup", "&Setup...", QKeySequence(Qt::Key_F8));
+        command(m_mnuOptions, "mnuOptionsSetup", tr("&Setup..."), QKeySequence(Qt::Key_F8));
     m_mnuOptionsSep1 = separator(m_mnuOptions, "mnuOptionsSep1");
-    m_mnuOptionBezel = command(m_mnuOptions, "mnuOptionBezel", "&Use Background Graphic");
+    m_mnuOptionBezel = command(m_mnuOptions, "mnuOptionBezel", tr("&Use Background Graphic"));
     m_mnuOptionBezel->setCheckable(true);
     // Where the emulator's window cannot be caught, the command stays off and says why; the
     // stored choice is kept for a start where it can.
-    if (!m_services.backgroundUnavailable.empty()) {
+    if (!m_services.backgroundUnavailable.isEmpty()) {
         m_mnuOptionBezel->setEnabled(false);
-        m_mnuOptionBezel->setToolTip(QString::fromStdString(m_services.backgroundUnavailable));
+        m_mnuOptionBezel->setToolTip(m_services.backgroundUnavailable);
         m_mnuOptions->setToolTipsVisible(true);
     }
 
-    m_mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mnuHelp = menuBar()->addMenu(tr("&Help"));
     m_mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuAbout = command(m_mnuHelp, "mnuAbout", "&About Kolv...", QKeySequence(Qt::Key_F1));
-    m_mnuShowLog = command(m_mnuHelp, "mnuShowLog", "Show &Log");
+    m_mnuAbout = command(m_mnuHelp, "mnuAbout", tr("&About Kolv..."), QKeySequence(Qt::Key_F1));
+    m_mnuShowLog = command(m_mnuHelp, "mnuShowLog", tr("Show &Log"));
     m_mnuShowLog->setVisible(static_cast<bool>(m_services.showLog));
 }
 

@@ -98,7 +98,7 @@ struct FormMainServices {
 
     // Why the background window cannot catch the emulator's window here (no X server); empty
     // where it can.
-    std::string backgroundUnavailable;
+    QString backgroundUnavailable;
 
     // The run's log: the start-up's facts and every file read as unreadable, and why.
     RunLog log;

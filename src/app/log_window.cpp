@@ -30,7 +30,7 @@ QString logText(const std::string& path)
 LogWindow::LogWindow(const std::string& path, QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("logWindow"));
-    setWindowTitle(QStringLiteral("KolvFE Log - ") + fileNameText(path));
+    setWindowTitle(tr("KolvFE Log - %1").arg(fileNameText(path)));
     auto* layout = new QVBoxLayout(this);
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtLog"));

@@ -3,6 +3,7 @@
 #include "app/display_choice.h"
 #include "app/font_warm_up.h"
 #include "app/form_main.h"
+#include "app/translations.h"
 #include "emulator/emulator_facts.h"
 #include "platform/helper_programs.h"
 #include "platform/program_restart.h"
@@ -79,6 +80,8 @@ Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::Displ
     std::vector<char*> argv = pointersInto(qtArguments);
     int argc = static_cast<int>(qtArguments.size());
     QApplication application(argc, argv.data());
+    // Every text in the desktop's language, Qt's own included; English where there is none.
+    const kolv::app::Translations translations(QLocale::system());
     // The dialogs' coloured controls are drawn without leaving drawings behind at every opening.
     kolv::ui::installProgramStyle();
     // A screen reader hears the switches as buttons that stay pressed, with their state.
@@ -89,6 +92,9 @@ Outcome runFrontEnd(std::vector<std::string> qtArguments, const kolv::app::Displ
     log.startRun();
     log.line("KolvFE " + kolv::programVersion() + " started from " + ownPath);
     log.line(display.logLine);
+    log.line("texts in "
+             + (translations.language().isEmpty() ? std::string("English")
+                                                  : translations.language().toStdString()));
     for (const std::string& lock : instance.passedOver())
         log.line("lock " + lock + " is not a regular file that can be locked: passed over");
     const kolv::UserSettings settings = kolv::openUserSettings();

@@ -3,6 +3,8 @@
 // menu items and the stored "Size" mean. Where the frame and the caught window go is in
 // bezel_geometry.h.
 
+#include "common/shown_text.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,7 +42,7 @@ struct BezelMenuItem {
 };
 
 inline constexpr std::array<BezelMenuItem, kMenuItemCount> kBezelMenu = {{
-    {"&Background Graphic...", BezelMenuAction::ChoosePicture, {}},
+    {KOLV_TEXT("&Background Graphic..."), BezelMenuAction::ChoosePicture, {}},
     {"-", BezelMenuAction::Nothing, {}},
     {"640x480", BezelMenuAction::ChooseSize, {640, 480}},
     {"800x600", BezelMenuAction::ChooseSize, {800, 600}},

@@ -1,6 +1,7 @@
 #include "config/core_settings.h"
 
 #include "common/files.h"
+#include "common/shown_text.h"
 #include "common/text.h"
 #include "config/short_path.h"
 #include "emulator/emulator_facts.h"
@@ -73,9 +74,12 @@ struct PresetRow {
 };
 
 constexpr std::array<PresetRow, kCorePresetCount> kPresets = {{
-    {"Use Default Settings", false, true, false},
-    {"Strider 2 (USA) Settings", true, false, true},
+    {KOLV_TEXT("Use Default Settings"), false, true, false},
+    {KOLV_TEXT("Strider 2 (USA) Settings"), true, false, true},
 }};
+
+constexpr const char* kFastGeometry = KOLV_TEXT("Use Fast Geometry");
+constexpr const char* kSlowGeometry = KOLV_TEXT("Use Slow Geometry");
 
 }  // namespace
 
@@ -104,7 +108,7 @@ bool CoreSettings::hasProcessorOptions() const
 
 std::string_view CoreSettings::geometryCaption() const
 {
-    return hasProcessorOptions() ? "Use Fast Geometry" : "Use Slow Geometry";
+    return hasProcessorOptions() ? kFastGeometry : kSlowGeometry;
 }
 
 bool CoreSettings::isShown(CoreCheck which) const

@@ -6,6 +6,7 @@
 
 #include "common/clock.h"
 #include "common/number_box.h"
+#include "common/shown_text.h"
 #include "common/tri_state.h"
 #include "config/file_set.h"
 
@@ -28,8 +29,10 @@ inline constexpr std::array<std::string_view, 24> kGlideResolutions = {
     "1600x1024", "1792x1344", "1856x1392", "1920x1440", "2048x1536", "2048x2048",
 };
 
+// The list shows them; the file holds the position.
 inline constexpr std::array<std::string_view, 3> kGlideFilteringModes = {
-    "No filtering", "Bilinear filtering", "Bilinear filtering, not sprites"};
+    KOLV_TEXT("No filtering"), KOLV_TEXT("Bilinear filtering"),
+    KOLV_TEXT("Bilinear filtering, not sprites")};
 
 inline constexpr std::array<std::string_view, 5> kGlideOffScreenModes = {"None", "Basic", "Extra",
                                                                          "Extra+FBR", "Full"};

@@ -56,20 +56,19 @@ inline constexpr std::uintmax_t kOglRendererLength = 204800;
 // The front end's name as its messages and the configuration files' first lines spell it.
 inline constexpr std::string_view kApplicationTitle = "KoLv Front End";
 
+// The front end's own credit line and home page (About box, second credit label,
+// controller.cfg's header). The build reads the home page from here for the package and the
+// AppStream metadata.
+// The credit line is short: the switches stand on the label's right part.
+inline constexpr std::string_view kFrontEndCredit = "(c) 2004 KolvFE team";
+inline constexpr std::string_view kFrontEndHomePage = "https://github.com/kolvfe/kolvfe";
+
 // The emulator's credit line for a version: "KoLv 1.02 (c) ..." for the 1.0 family,
 // "Kolv 2002 0.9-beta (c) ..." before it.
 std::string emulatorCreditLine(std::string_view version);
 
 // The emulator makers' home page (the tool tip of the emulator's credit line).
 inline constexpr std::string_view kEmulatorHomePage = "https://kolv.example.org/";
-
-// The front end's own credit line, its author and home page (About box, second credit label,
-// controller.cfg's header). The build reads the home page from here for the package and the
-// AppStream metadata.
-// The credit line is short: the switches stand on the label's right part.
-inline constexpr std::string_view kFrontEndCredit = "(c) 2004 KolvFE team";
-inline constexpr std::string_view kFrontEndAuthor = "Written by the KolvFE team";
-inline constexpr std::string_view kFrontEndHomePage = "https://github.com/kolvfe/kolvfe";
 
 // The one title of the emulator's window, the same for every version.
 std::string emulatorWindowTitle();

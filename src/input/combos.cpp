@@ -27,7 +27,7 @@ ComboAddOutcome addComboKey(std::string_view comboKeys, std::string_view comboId
     ComboAddOutcome outcome;
     outcome.text = std::string(comboKeys);
     if (keyText == kNoKey) {
-        outcome.message = "Please assign a key to the combo " + std::string(comboId);
+        outcome.message = fillText(kMissingComboKey, {comboId});
         return outcome;
     }
     outcome.added = true;

@@ -2,6 +2,7 @@
 // Combos: the help message with the definition syntax and the rule by which "&Add" gives a
 // combo number a key in a player's combo keys text ("c" + number + "=" + key text lines).
 
+#include "common/shown_text.h"
 #include "emulator/emulator_facts.h"
 
 #include <array>
@@ -13,25 +14,26 @@ namespace kolv {
 
 inline constexpr int kComboCount = 32;  // combo numbers 1 to 32
 
-inline constexpr std::string_view kComboHelpTitle = "Combo Definition";
-inline constexpr std::array<std::string_view, 18> kComboHelpLines = {
-    "You can define up to 32 combos",
-    "combos are available for every player",
-    "Syntax is :",
-    " d   down",
-    " u   up",
-    " r   right",
-    " l   left",
-    " s   start",
-    " b1  button 1",
+inline constexpr const char* kComboHelpTitle = KOLV_TEXT("Combo Definition");
+// The lines that explain are texts a person reads; the syntax and its examples are not.
+inline constexpr std::array<const char*, 18> kComboHelpLines = {
+    KOLV_TEXT("You can define up to 32 combos"),
+    KOLV_TEXT("combos are available for every player"),
+    KOLV_TEXT("Syntax is :"),
+    KOLV_TEXT(" d   down"),
+    KOLV_TEXT(" u   up"),
+    KOLV_TEXT(" r   right"),
+    KOLV_TEXT(" l   left"),
+    KOLV_TEXT(" s   start"),
+    KOLV_TEXT(" b1  button 1"),
     " ....",
-    " bn  button n",
-    " , is the separator for each frame",
+    KOLV_TEXT(" bn  button n"),
+    KOLV_TEXT(" , is the separator for each frame"),
     "",
-    "see below for examples:",
-    ";hadoken from left",
+    KOLV_TEXT("see below for examples:"),
+    KOLV_TEXT(";hadoken from left"),
     "1=d,,dr,,rb3",
-    ";hadoken from right",
+    KOLV_TEXT(";hadoken from right"),
     "2=d,,dl,,lb3",
 };
 
@@ -45,8 +47,11 @@ struct ComboAddOutcome {
     bool added = false;
     std::string text;       // the combo keys text afterwards (unchanged when nothing was added)
     std::size_t caret = 0;  // where the text caret goes, a byte offset into text
-    std::string message;    // the message to show when no key was chosen
+    std::string message;    // the message to show when no key was chosen, in English
 };
+
+// The message when no key was chosen: %1 the combo number.
+inline constexpr const char* kMissingComboKey = KOLV_TEXT("Please assign a key to the combo %1");
 
 // Gives combo comboId the key keyText in a player's combo keys text (lines ending in CR LF).
 // "k00" (no key) adds nothing and asks for a key. Otherwise the first "c<id>=" found without

@@ -83,12 +83,17 @@ std::array<std::optional<PlayerControl>, kControlCount> keyConflicts(const Playe
     return conflicts;
 }
 
+bool conflictNamesPlayer(const PlayerControl& other, int player)
+{
+    return other.player != player && !sharedByBothPlayers(other.selector);
+}
+
 std::string conflictToolTip(const PlayerControl& other, int player)
 {
-    std::string text = "Also " + controlCaption(other.selector);
-    if (other.player != player && !sharedByBothPlayers(other.selector))
-        text += " of player " + std::to_string(other.player + 1);
-    return text;
+    const std::string caption = controlCaption(other.selector);
+    return conflictNamesPlayer(other, player)
+               ? fillText(kAlsoUsedByPlayer, {caption, std::to_string(other.player + 1)})
+               : fillText(kAlsoUsedBy, {caption});
 }
 
 }  // namespace kolv

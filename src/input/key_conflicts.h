@@ -2,6 +2,7 @@
 // Keys given to two controls that a game uses at the same time: the controller file takes
 // them as chosen, and the dialog marks them so the player sees that one press drives both.
 
+#include "common/shown_text.h"
 #include "input/key_list.h"
 
 #include <array>
@@ -27,8 +28,15 @@ using PlayersKeys = std::array<std::array<int, kControlCount>, 2>;  // positions
 std::array<std::optional<PlayerControl>, kControlCount> keyConflicts(const PlayersKeys& keys,
                                                                      int player);
 
-// "Also Start 1 of player 2"; "Also Button 2" for the same player; "Also Test" for the test and
-// service keys that both players share.
+// What a marked control's tool tip says of the other control: %1 its caption, %2 its player's
+// number. The player is named only for a control of the other player's own ("Also Start 1 of
+// player 2"), not for the same player's ("Also Button 2") nor for the test and service keys
+// that both players share ("Also Test").
+inline constexpr const char* kAlsoUsedBy = KOLV_TEXT("Also %1");
+inline constexpr const char* kAlsoUsedByPlayer = KOLV_TEXT("Also %1 of player %2");
+bool conflictNamesPlayer(const PlayerControl& other, int player);
+
+// The tool tip's line in English.
 std::string conflictToolTip(const PlayerControl& other, int player);
 
 }  // namespace kolv

@@ -2,6 +2,7 @@
 // The five layout presets of the controller dialog: each sets every key selector of the shown
 // player at once.
 
+#include "common/shown_text.h"
 #include "input/key_list.h"
 
 #include <array>
@@ -12,8 +13,9 @@ namespace kolv {
 inline constexpr int kLayoutCount = 5;
 
 // Captions of btnDefault(0) to btnDefault(4).
+// "Keyboard" and "Pad" are words a person reads; the others are the names of controllers.
 inline constexpr std::array<std::string_view, kLayoutCount> kLayoutCaptions = {
-    "Keyboard", "Gravis", "Hot Rod", "SW", "Pad"};
+    KOLV_TEXT("Keyboard"), "Gravis", "Hot Rod", "SW", KOLV_TEXT("Pad")};
 
 // The layout buttons from left to right.
 inline constexpr std::array<int, kLayoutCount> kLayoutVisualOrder = {0, 1, 3, 4, 2};

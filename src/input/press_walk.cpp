@@ -11,17 +11,15 @@ constexpr int kFirstButton = buttonSelector(1);
 constexpr int kLastButton = buttonSelector(13);
 
 // Captions of the selectors 0 to 7: coin, test, service, start, right, left, down, up.
-constexpr std::array<std::string_view, 8> kControlCaptions = {
-    "Coin 1", "Test", "Service", "Start 1", "Right", "Left", "Down", "Up"};
+constexpr std::array<const char*, 8> kControlCaptions = {
+    KOLV_TEXT("Coin 1"), KOLV_TEXT("Test"), KOLV_TEXT("Service"), KOLV_TEXT("Start 1"),
+    KOLV_TEXT("Right"),  KOLV_TEXT("Left"), KOLV_TEXT("Down"),    KOLV_TEXT("Up")};
+constexpr const char* kButtonCaption = KOLV_TEXT("Button %1");
+constexpr const char* kComboKeyCaption = KOLV_TEXT("the combo key");
 
 // The directions in the order a player sets them: up, down, left, right.
 constexpr std::array<int, 4> kDirections = {kUpSelector, kDownSelector, kLeftSelector,
                                             kRightSelector};
-
-std::string withSeconds(std::string text, int secondsLeft)
-{
-    return text + " (" + std::to_string(secondsLeft) + " s)";
-}
 
 }  // namespace
 
@@ -38,26 +36,31 @@ std::vector<int> pressWalkOrder(int player)
     return order;
 }
 
-std::string controlCaption(int selector)
+ControlCaption controlCaptionOf(int selector)
 {
     if (selector >= 0 && selector < static_cast<int>(kControlCaptions.size()))
-        return std::string(kControlCaptions[static_cast<std::size_t>(selector)]);
+        return {kControlCaptions[static_cast<std::size_t>(selector)]};
     if (selector >= kFirstButton && selector <= kLastButton)
-        return "Button " + std::to_string(selector - kFirstButton + 1);
+        return {kButtonCaption, selector - kFirstButton + 1};
     if (selector == kComboKeySelector)
-        return "the combo key";
+        return {kComboKeyCaption};
     return {};
+}
+
+std::string controlCaption(int selector)
+{
+    const ControlCaption caption = controlCaptionOf(selector);
+    return fillText(caption.pattern, {std::to_string(caption.number)});
 }
 
 std::string pressPrompt(int selector, int secondsLeft)
 {
-    return withSeconds("Press the key or gamepad input for " + controlCaption(selector),
-                       secondsLeft);
+    return fillText(kPressPrompt, {controlCaption(selector), std::to_string(secondsLeft)});
 }
 
 std::string noEntryPrompt(int secondsLeft)
 {
-    return withSeconds("That key has no entry: pick one from the list", secondsLeft);
+    return fillText(kNoEntryPrompt, {std::to_string(secondsLeft)});
 }
 
 }  // namespace kolv

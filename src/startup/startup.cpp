@@ -22,7 +22,7 @@ void detectEmulator(StartupState& state, SettingsStore& settings, const std::str
     state.exePath = emulatorProgramIn(state.appPath);
     state.kolvVer = detectVersion(state.exePath);
     if (!FileExists(state.exePath)) {
-        state.missingEmulatorMessage = state.exePath + " does not exist.";
+        state.missingEmulatorMessage = fillText(kMissingFile, {state.exePath});
         state.playEnabled = false;
     }
 }

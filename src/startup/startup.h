@@ -4,6 +4,7 @@
 // The main window applies the result to its widgets in the same order.
 
 #include "common/run_log.h"
+#include "common/shown_text.h"
 #include "launch/launch_plan.h"
 #include "settings/settings_keys.h"
 
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace kolv {
+
+// The message when the emulator's program is missing: %1 its path.
+inline constexpr const char* kMissingFile = KOLV_TEXT("%1 does not exist.");
 
 struct StartupHooks {
     // Loads and accepts the core settings without a window, in the layout of the version.
@@ -31,7 +35,7 @@ struct StartupState {
     std::string appPath;  // always ends with '/'
     std::string exePath;
     std::string kolvVer;
-    // ExePath + " does not exist." when the emulator is missing; Play is then disabled.
+    // kMissingFile in English, for exePath, when the emulator is missing; Play is then disabled.
     std::optional<std::string> missingEmulatorMessage;
     bool versionChanged = false;  // kolv.cfg was rewritten in the layout of the new version
     std::string creditLine;

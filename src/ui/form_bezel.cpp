@@ -4,6 +4,7 @@
 #include "platform/picture_loader.h"
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
+#include "ui/shown_text.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,8 +26,10 @@ namespace kolv::ui {
 namespace {
 
 constexpr int kRetryMs = 500;
-constexpr std::string_view kPictureFilter = "Graphic Files (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp";
-constexpr std::string_view kPictureTitle = "Open Background Graphic";
+// The chooser's filter in the Windows form: a description, then "|" and the patterns.
+constexpr const char* kPictureDescription =
+    QT_TRANSLATE_NOOP("kolv::ui::FormBezel", "Graphic Files (*.jpg;*.gif;*.bmp)");
+constexpr const char* kPicturePatterns = "|*.jpg;*.gif;*.bmp";
 
 std::vector<std::string> splitAt(const std::string& text, char separator)
 {
@@ -55,7 +58,7 @@ QString qtNameFilter(std::string description, const std::string& patterns)
     for (const auto& pattern : splitAt(patterns, ';'))
         if (!pattern.empty())
             list << eightBitText(pattern);
-    return eightBitText(description) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
+    return QString::fromStdString(description) + QStringLiteral(" (") + list.join(QLatin1Char(' '))
            + QLatin1Char(')');
 }
 
@@ -77,7 +80,7 @@ QStringList openDialogFilters(const std::string& filter)
 std::string OpenDialog(QWidget* owner, const std::string& filter, const std::string& title,
                        const std::string& initialFolder)
 {
-    QFileDialog dialog(owner, eightBitText(title), fileNameText(initialFolder));
+    QFileDialog dialog(owner, QString::fromStdString(title), fileNameText(initialFolder));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters(openDialogFilters(filter));
@@ -166,7 +169,7 @@ void FormBezel::buildMenu()
         const auto& item = kBezelMenu[static_cast<std::size_t>(index)];
         const bool separator = index == kMenuSeparator;
         // The table's "-" stands for the line itself, which some styles would label with it.
-        auto* action = new QAction(separator ? QString() : eightBitText(item.text), m_menu);
+        auto* action = new QAction(separator ? QString() : shownText(item.text), m_menu);
         action->setObjectName(QStringLiteral("mnuOptions_%1").arg(index));
         action->setSeparator(separator);
         if (item.action == BezelMenuAction::ChooseSize) {
@@ -183,7 +186,7 @@ void FormBezel::buildMenu()
 void FormBezel::buildStopItem()
 {
     m_stopSeparator = m_menu->addSeparator();
-    m_stopEmulator = m_menu->addAction(QStringLiteral("&Stop Emulator"));
+    m_stopEmulator = m_menu->addAction(tr("&Stop Emulator"));
     m_stopEmulator->setObjectName(QStringLiteral("mnuStopEmulator"));
     m_stopEmulator->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     // The shortcut works with the menu closed too.
@@ -296,8 +299,9 @@ void FormBezel::clickMenuItem(int index)
 
 void FormBezel::choosePicture()
 {
-    const std::string path =
-        m_chooser(this, std::string(kPictureFilter), std::string(kPictureTitle), std::string());
+    const QString filter = tr(kPictureDescription) + QLatin1String(kPicturePatterns);
+    const std::string path = m_chooser(this, filter.toStdString(),
+                                       tr("Open Background Graphic").toStdString(), std::string());
     if (path.empty())
         return;
     // A picture that cannot be shown is still the user's choice for this game.

@@ -40,8 +40,9 @@ namespace kolv::ui {
 QStringList openDialogFilters(const std::string& filter);
 
 // Shows the open-file dialog for an existing file, owned by owner, titled title and opened in
-// initialFolder (empty: the platform's default). Returns the full path chosen as the file
-// system's bytes, or "" when the user cancels.
+// initialFolder (empty: the platform's default). The filter and title are the program's own
+// texts, in UTF-8. Returns the full path chosen as the file system's bytes, or "" when the
+// user cancels.
 std::string OpenDialog(QWidget* owner, const std::string& filter, const std::string& title,
                        const std::string& initialFolder);
 

@@ -6,6 +6,7 @@
 #include "qt_text/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_kit.h"
+#include "ui/shown_text.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -31,19 +32,21 @@ namespace kolv::ui {
 namespace {
 
 // Check1(0) to Check1(12); the geometry caption depends on the version and comes from the model.
-constexpr std::array<const char*, kCoreCheckCount> kCheckCaptions = {"Use Sound",
-                                                                     "Filter Enable",
-                                                                     "Filter Cutoff:",
-                                                                     "Surround Lite Enable",
-                                                                     "Surround Lite Multiplier:",
-                                                                     "Stereo Exciter",
-                                                                     "Use Fast Memory",
-                                                                     "Use Fast RAM Lookup",
-                                                                     "Code Buffer Size:",
-                                                                     "Use Interpreter",
-                                                                     "",
-                                                                     "Trop Buffer Size:",
-                                                                     "Disable Self-Modifer Check"};
+constexpr std::array<const char*, kCoreCheckCount> kCheckCaptions = {
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Use Sound"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Filter Enable"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Filter Cutoff:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Surround Lite Enable"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Surround Lite Multiplier:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Stereo Exciter"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Use Fast Memory"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Use Fast RAM Lookup"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Code Buffer Size:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Use Interpreter"),
+    "",
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Trop Buffer Size:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Disable Self-Modifer Check"),
+};
 
 // Where each Check1 box stands: the sound column holds 0 to 5, the processor column 6 to 12.
 constexpr std::array<int, kCoreCheckCount> kCheckRows = {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 6};
@@ -73,7 +76,7 @@ FormConfig::FormConfig(const GameContext& context, std::string kolvVer, Settings
       m_desktop(std::move(desktop)),
       m_values(CoreSettings::load(context, std::move(kolvVer), settings))
 {
-    setUpSettingsWindow(*this, QStringLiteral("formConfig"), QStringLiteral("Kolv Config"));
+    setUpSettingsWindow(*this, QStringLiteral("formConfig"), tr("Kolv Config"));
 
     buildControls();
     buildMenu();
@@ -87,11 +90,10 @@ void FormConfig::buildControls()
     // Measures in twips, grown with the font in use.
     const Twips unit(font());
     for (std::size_t i = 0; i < m_check.size(); ++i) {
-        m_check[i] =
-            makeCheck(this, QLatin1String(kCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
+        m_check[i] = makeCheck(this, tr(kCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
     }
     m_check[static_cast<std::size_t>(CoreCheck::Geometry)]->setText(
-        eightBitText(m_values.geometryCaption()));
+        shownText(m_values.geometryCaption()));
 
     for (std::size_t n = 0; n < m_number.size(); ++n) {
         auto* box = new QLineEdit(this);
@@ -100,7 +102,7 @@ void FormConfig::buildControls()
         m_number[n] = box;
     }
 
-    m_pathLabel = new QLabel(QStringLiteral("Roms directory:"), this);
+    m_pathLabel = new QLabel(tr("Roms directory:"), this);
     m_pathLabel->setObjectName(QStringLiteral("Label1"));
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("txtPath"));
@@ -109,14 +111,13 @@ void FormConfig::buildControls()
     m_browse = makeButton(this, "Command3", QStringLiteral("..."));
     m_browse->setFixedWidth(unit(375));
 
-    m_listAvailable =
-        makeCheck(this, QStringLiteral("List Only Available Roms"), QStringLiteral("Check2"));
-    m_trainer = makeCheck(this, QStringLiteral("Auto Start Trainer"), QStringLiteral("Check3"));
+    m_listAvailable = makeCheck(this, tr("List Only Available Roms"), QStringLiteral("Check2"));
+    m_trainer = makeCheck(this, tr("Auto Start Trainer"), QStringLiteral("Check3"));
 
-    m_reset = makeButton(this, "Command4", QStringLiteral("Reset to Default"));
-    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
+    m_reset = makeButton(this, "Command4", tr("Reset to Default"));
+    m_accept = makeButton(this, "Command1", tr("Accept"));
     m_accept->setDefault(true);
-    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
+    m_cancel = makeButton(this, "Command2", tr("Cancel"));
 }
 
 void FormConfig::buildMenu()
@@ -124,7 +125,7 @@ void FormConfig::buildMenu()
     m_defaults = new QMenu(this);
     m_defaults->setObjectName(QStringLiteral("mnuDefaults"));
     for (int preset = 0; preset < kCorePresetCount; ++preset) {
-        QAction* entry = m_defaults->addAction(eightBitText(corePresetCaption(preset)));
+        QAction* entry = m_defaults->addAction(shownText(corePresetCaption(preset)));
         entry->setObjectName(QStringLiteral("mnuDefault_%1").arg(preset));
         connect(entry, &QAction::triggered, this, [this, preset] {
             m_values.applyPreset(preset);
@@ -197,7 +198,7 @@ void FormConfig::connectControls()
     bind.clicked(m_trainer, [this](bool on) { m_values.setStartTrainer(on); });
     // A cancelled chooser gives no folder, which changes nothing.
     bind.pressed(m_browse, [this] {
-        const QString chosen = BrowseFolder(QStringLiteral("Select the desired folder:"));
+        const QString chosen = BrowseFolder(tr("Select the desired folder:"));
         m_values.chooseFolder(fileNameBytes(chosen));
     });
     connect(m_reset, &QPushButton::clicked, this, &FormConfig::onReset);

@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/dialog_kit.h"
+#include "ui/shown_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ namespace kolv::ui {
 namespace {
 
 // The files hold CR LF line ends; the text boxes hold LF.
-QString shownText(const std::string& text)
+QString boxText(const std::string& text)
 {
     return eightBitText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
@@ -45,6 +46,15 @@ int shownPosition(const std::string& text, std::size_t offset)
     return position;
 }
 
+// The combos' help in the language in use, line by line: its syntax lines stay as they are.
+QString shownComboHelp()
+{
+    QStringList lines;
+    for (const char* line : kComboHelpLines)
+        lines << shownText(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 FormController::FormController(const GameContext& context, const QIcon& icon, DialogDesktop desktop,
@@ -55,7 +65,7 @@ FormController::FormController(const GameContext& context, const QIcon& icon, Di
     buildMainPage();
     buildPressControls();
     for (QPushButton* box : m_autoFire)
-        box->setToolTip(QStringLiteral("Auto Fire"));
+        box->setToolTip(tr("Auto Fire"));
     m_settings = ControllerSettings::load(m_context);
     refresh();
     orderTabs();
@@ -135,7 +145,7 @@ void FormController::connectCombosPage()
     connect(m_combos, &QPushButton::clicked, this, [this] { showCombos(true); });
     connect(m_back, &QPushButton::clicked, this, [this] { showCombos(false); });
     connect(m_help, &QPushButton::clicked, this,
-            [this] { showMessage(eightBitText(kComboHelpTitle), eightBitText(comboHelpText())); });
+            [this] { showMessage(shownText(kComboHelpTitle), shownComboHelp()); });
     connect(m_add, &QPushButton::clicked, this, &FormController::addCombo);
     connect(m_definitions, &QPlainTextEdit::textChanged, this,
             [this] { m_settings.setComboDefinitions(heldText(m_definitions)); });
@@ -161,7 +171,8 @@ void FormController::addCombo()
     const ComboAddOutcome outcome =
         m_settings.addCombo(player, eightBitBytes(m_comboId->currentText()));
     if (!outcome.added) {
-        showMessage(eightBitText(kMissingKeyTitle), eightBitText(outcome.message));
+        showMessage(eightBitText(kMissingKeyTitle),
+                    shownText(kMissingComboKey).arg(m_comboId->currentText()));
         return;
     }
     refreshTexts();
@@ -229,7 +240,7 @@ void FormController::refreshTexts()
         if (heldText(box) == text)
             return;
         const QSignalBlocker blocker(box);
-        box->setPlainText(shownText(text));
+        box->setPlainText(boxText(text));
     };
     fill(m_definitions, m_settings.comboDefinitions());
     for (int p = 0; p < 2; ++p)

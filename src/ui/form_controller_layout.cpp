@@ -10,6 +10,7 @@
 #include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
 #include "ui/own_colours.h"
+#include "ui/shown_text.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
@@ -38,21 +39,19 @@ const QColor kComboKeysColour(255, 255, 192);
 
 // Captions beside the auto-fire boxes of btn1 to btn13.
 constexpr std::array<const char*, ControllerSettings::kButtonCount> kButtonCaptions = {
-    "weak punch",
-    "middle punch",
-    "fierce punch",
-    "weak kick",
-    "middle kick",
-    "fierce kick",
-    "button 7",
-    "button 8",
-    "Left punch",
-    "Right Punch",
-    "kick",
-    "block",
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "weak punch"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "middle punch"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "fierce punch"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "weak kick"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "middle kick"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "fierce kick"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "button 7"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "button 8"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "Left punch"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "Right Punch"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "kick"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormController", "block"),
     ""};
-
-constexpr std::array<const char*, 4> kTopCaptions = {"Coin 1", "Test", "Service", "Start 1"};
 
 // The controller configurator's author and home page.
 constexpr const char* kCreditsText = "Kolv Controller Configurator (c) 2003 Pellmar";
@@ -69,17 +68,17 @@ QFont arial(const Twips& unit, qreal points)
     return unit.font(QStringLiteral("Arial"), points);
 }
 
-QLabel* label(QWidget* parent, const QString& name, const char* caption, QRect place)
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, QRect place)
 {
-    auto* result = new QLabel(QLatin1String(caption), parent);
+    auto* result = new QLabel(caption, parent);
     result->setObjectName(name);
     result->setGeometry(place);
     return result;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const char* caption, QRect place)
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, QRect place)
 {
-    auto* result = new QPushButton(QLatin1String(caption), parent);
+    auto* result = new QPushButton(caption, parent);
     result->setObjectName(name);
     result->setGeometry(place);
     // Enter belongs to "Accept" alone, whichever button has the focus.
@@ -99,7 +98,7 @@ QComboBox* selector(QWidget* parent, int index, QRect place, const QColor& backg
     box->setMaxVisibleItems(20);
     setOwnColours(box, background);
     // Heard by the control's name, never by the key it holds.
-    box->setAccessibleName(eightBitText(controlCaption(index)));
+    box->setAccessibleName(shownCaption(index));
     const std::string_view fileKey = controlFileKey(index);
     if (!fileKey.empty())
         box->setOwnToolTip(eightBitText(fileKey));
@@ -121,7 +120,7 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name, QRect place, const QC
 
 void FormController::buildMainPage()
 {
-    setWindowTitle(QStringLiteral("Pellmar's Kolv Controller Configurator"));
+    setWindowTitle(tr("Pellmar's Kolv Controller Configurator"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     m_unit = Twips(font());
@@ -137,13 +136,13 @@ void FormController::buildKeyRows()
 {
     for (int i = 0; i < 4; ++i) {
         const int left = 60 + i * 1095;
-        label(this, arrayName("lblKey", i), kTopCaptions[static_cast<std::size_t>(i)],
+        label(this, arrayName("lblKey", i), shownCaption(i),
               m_unit.rect(left, 30, 1050, kLabelHeight));
         m_keys[static_cast<std::size_t>(i)] =
             selector(this, i, m_unit.rect(left, 225, 1050, kSelectorHeight), kTopRowColour, m_unit);
     }
     m_playerGroup = new QButtonGroup(this);
-    const std::array<const char*, 2> playerCaptions = {"Player&1", "Player &2"};
+    const std::array<QString, 2> playerCaptions = {tr("Player&1"), tr("Player &2")};
     for (int i = 0; i < 2; ++i) {
         auto* option =
             button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
@@ -155,7 +154,7 @@ void FormController::buildKeyRows()
         m_playerGroup->addButton(option, i);
         m_players[static_cast<std::size_t>(i)] = option;
     }
-    label(this, arrayName("lblKey", 4), "Direction / Arrows",
+    label(this, arrayName("lblKey", 4), tr("Direction / Arrows"),
           m_unit.rect(4500, 360, 2040, kLabelHeight))
         ->setAlignment(Qt::AlignHCenter);
     // The direction cross: up on top, left and right beside each other, down below.
@@ -168,7 +167,7 @@ void FormController::buildKeyRows()
     for (const auto& [index, place] : cross) {
         QComboBox* key = selector(this, index, place, kCrossColour, m_unit);
         // "Up" alone would read like the key it holds.
-        key->setAccessibleName(QStringLiteral("Direction ") + key->accessibleName());
+        key->setAccessibleName(tr("Direction %1").arg(key->accessibleName()));
         m_keys[static_cast<std::size_t>(index)] = key;
     }
 }
@@ -187,18 +186,16 @@ void FormController::buildButtonRows()
         const auto [left, top] = place(b);
         const int width = b < 3 ? 1400 : 1140;
         auto* toggle =
-            button(this, arrayName("Check1", b), "", m_unit.rect(left, top + 15, 180, 180));
+            button(this, arrayName("Check1", b), QString(), m_unit.rect(left, top + 15, 180, 180));
         toggle->setCheckable(true);
         toggle->setFont(arial(m_unit, 6));
         setOwnColours(toggle, kToggleColour);
-        toggle->setAccessibleName(QStringLiteral("Auto Fire ")
-                                  + eightBitText(controlCaption(buttonSelector(b + 1))));
-        toggle->setAccessibleDescription(
-            QLatin1String(kButtonCaptions[static_cast<std::size_t>(b)]));
+        toggle->setAccessibleName(tr("Auto Fire %1").arg(shownCaption(buttonSelector(b + 1))));
+        toggle->setAccessibleDescription(tr(kButtonCaptions[static_cast<std::size_t>(b)]));
         showPressedWhenOn(toggle);
         m_autoFire[static_cast<std::size_t>(b)] = toggle;
         auto* caption =
-            label(this, arrayName("lblAuto", b), kButtonCaptions[static_cast<std::size_t>(b)],
+            label(this, arrayName("lblAuto", b), tr(kButtonCaptions[static_cast<std::size_t>(b)]),
                   m_unit.rect(left + 210, top, width - 210, kLabelHeight + 15));
         caption->setFont(arial(m_unit, 6.75));
         caption->installEventFilter(this);
@@ -210,16 +207,16 @@ void FormController::buildButtonRows()
     }
     const auto [btn11Left, rowTop] = place(10);
     const int underRow = rowTop + 210 + kSelectorHeight + 15;
-    m_soulEdge = button(this, QStringLiteral("btnSoulEdge"), "Soul Edge",
+    m_soulEdge = button(this, QStringLiteral("btnSoulEdge"), tr("Soul Edge"),
                         m_unit.rect(btn11Left, underRow, 1140, 270));
     m_soulEdge->setFont(arial(m_unit, 6.75));
     const int btn12Left = place(11).first;
-    auto* tekken = label(this, arrayName("lblKey", 7), "Right kick - (Tekken) - Left kick",
+    auto* tekken = label(this, arrayName("lblKey", 7), tr("Right kick - (Tekken) - Left kick"),
                          m_unit.rect(btn12Left, underRow, 2 * 1140 + 50, kLabelHeight));
     tekken->setAlignment(Qt::AlignHCenter);
     tekken->setFont(arial(m_unit, 6.75));
     const int btn13Right = place(12).first + 1140;
-    m_combos = button(this, QStringLiteral("btnCombos"), "&Combos",
+    m_combos = button(this, QStringLiteral("btnCombos"), tr("&Combos"),
                       m_unit.rect(btn13Right + 40, rowTop + 210, kClientWidth - btn13Right - 100,
                                   kSelectorHeight));
     setOwnColours(m_combos, kCombosButtonColour);
@@ -228,26 +225,28 @@ void FormController::buildButtonRows()
 
 void FormController::buildBottom()
 {
-    const std::array<std::pair<QCheckBox**, const char*>, 3> checks = {
-        {{&m_kaillera, "Use Kaillera"},
-         {&m_autoFireAll, "Auto Fire All"},
-         {&m_directX, "Use DirectX"}}};
+    const std::array<std::pair<QCheckBox**, QString>, 3> checks = {
+        {{&m_kaillera, tr("Use Kaillera")},
+         {&m_autoFireAll, tr("Auto Fire All")},
+         {&m_directX, tr("Use DirectX")}}};
     const std::array<const char*, 3> names = {"chkKaillera", "chkAutoFire", "chkDirectX"};
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        auto* box = new QCheckBox(QLatin1String(checks[i].second), this);
+        auto* box = new QCheckBox(checks[i].second, this);
         box->setObjectName(QLatin1String(names[i]));
         box->setGeometry(m_unit.rect(60 + static_cast<int>(i) * 1400, 2890, 1350, 255));
         *checks[i].first = box;
     }
-    m_accept = button(this, QStringLiteral("btnOK"), "Accept", m_unit.rect(4560, 2860, 970, 300));
+    m_accept =
+        button(this, QStringLiteral("btnOK"), tr("Accept"), m_unit.rect(4560, 2860, 970, 300));
     m_accept->setDefault(true);
-    m_close = button(this, QStringLiteral("btnClose"), "Close", m_unit.rect(5600, 2860, 970, 300));
+    m_close =
+        button(this, QStringLiteral("btnClose"), tr("Close"), m_unit.rect(5600, 2860, 970, 300));
 
-    label(this, QStringLiteral("Label5"), "Layouts:", m_unit.rect(60, 3225, 700, kLabelHeight));
+    label(this, QStringLiteral("Label5"), tr("Layouts:"), m_unit.rect(60, 3225, 700, kLabelHeight));
     for (int slot = 0; slot < kLayoutCount; ++slot) {
         const int layout = kLayoutVisualOrder[static_cast<std::size_t>(slot)];
         auto* preset = button(this, arrayName("btnDefault", layout),
-                              kLayoutCaptions[static_cast<std::size_t>(layout)].data(),
+                              shownText(kLayoutCaptions[static_cast<std::size_t>(layout)]),
                               m_unit.rect(800 + slot * 1150, 3180, 1100, 285));
         setOwnColours(preset, Qt::white);
         m_layouts[static_cast<std::size_t>(layout)] = preset;
@@ -275,16 +274,17 @@ void FormController::buildCombosPage()
     m_combosPage->setAutoFillBackground(true);
     QWidget* page = m_combosPage;
 
-    label(page, QStringLiteral("Label4"),
-          "Defined Combos:", m_unit.rect(60, 30, 2900, kLabelHeight));
+    label(page, QStringLiteral("Label4"), tr("Defined Combos:"),
+          m_unit.rect(60, 30, 2900, kLabelHeight));
     m_definitions = textBox(page, "txtCombos", m_unit.rect(60, 225, 3000, 2550), kButtonKeyColour);
     m_definitions->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_definitions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_definitions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_help = button(page, QStringLiteral("btnComboHlp"), "?", m_unit.rect(3100, 225, 300, 300));
+    m_help = button(page, QStringLiteral("btnComboHlp"), QStringLiteral("?"),
+                    m_unit.rect(3100, 225, 300, 300));
     setOwnColours(m_help, kHelpColour);
 
-    label(page, QStringLiteral("Label3"), "Player ComboID  Assign to Button",
+    label(page, QStringLiteral("Label3"), tr("Player ComboID  Assign to Button"),
           m_unit.rect(3480, 30, 3090, kLabelHeight))
         ->setFont(arial(m_unit, 6.75));
     m_comboPlayer = new CaptionedList(page);
@@ -295,18 +295,18 @@ void FormController::buildCombosPage()
     m_comboId->setObjectName(QStringLiteral("cmbCID"));
     m_comboId->setGeometry(m_unit.rect(4040, 225, 600, kSelectorHeight));
     // One caption stands over the three lists: each is named for its part of it.
-    m_comboPlayer->setAccessibleName(QStringLiteral("Player"));
-    m_comboId->setAccessibleName(QStringLiteral("ComboID"));
+    m_comboPlayer->setAccessibleName(tr("Player"));
+    m_comboId->setAccessibleName(tr("ComboID"));
     for (int id = 1; id <= kComboCount; ++id)
         m_comboId->addItem(QString::number(id));
     m_keys[kComboKeySelector] =
         selector(page, kComboKeySelector, m_unit.rect(4680, 225, 1150, kSelectorHeight),
                  kButtonKeyColour, m_unit);
-    m_keys[kComboKeySelector]->setAccessibleName(QStringLiteral("Assign to Button"));
-    m_add = button(page, QStringLiteral("btnAdd"), "&Add",
+    m_keys[kComboKeySelector]->setAccessibleName(tr("Assign to Button"));
+    m_add = button(page, QStringLiteral("btnAdd"), tr("&Add"),
                    m_unit.rect(5870, 225, 700, kSelectorHeight));
 
-    const std::array<const char*, 2> captions = {"Player 1: Combos", "Player 2: Combos"};
+    const std::array<QString, 2> captions = {tr("Player 1: Combos"), tr("Player 2: Combos")};
     const std::array<const char*, 2> names = {"txtCombo_0", "txtCombo_1"};
     for (int p = 0; p < 2; ++p) {
         const int left = 3480 + p * 1560;
@@ -318,7 +318,7 @@ void FormController::buildCombosPage()
         m_comboKeys[static_cast<std::size_t>(p)] = keys;
     }
     m_back =
-        button(page, QStringLiteral("btnBack"), "<< &Back", m_unit.rect(3480, 2475, 1100, 300));
+        button(page, QStringLiteral("btnBack"), tr("<< &Back"), m_unit.rect(3480, 2475, 1100, 300));
     m_combosPage->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/form_controller.h"
 #include "ui/own_colours.h"
 #include "ui/press_capture.h"
+#include "ui/shown_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,11 +45,11 @@ void FormController::buildPressControls()
             m_keys[static_cast<std::size_t>(s)]->palette().color(QPalette::Button);
     // Under the first row of buttons, where nothing stands. "Stop" shows beside it, not in its
     // place: a double click on "Stop" would otherwise start a new walk.
-    m_pressKeys = new QPushButton(QStringLiteral("&Press Keys..."), this);
+    m_pressKeys = new QPushButton(tr("&Press Keys..."), this);
     m_pressKeys->setObjectName(QStringLiteral("btnPressKeys"));
     m_pressKeys->setGeometry(m_unit.rect(60, 1150, 1400, 285));
     m_pressKeys->setAutoDefault(false);
-    m_stopPress = new QPushButton(QStringLiteral("Stop"), this);
+    m_stopPress = new QPushButton(tr("Stop"), this);
     m_stopPress->setObjectName(QStringLiteral("btnStopPress"));
     m_stopPress->setGeometry(m_unit.rect(1510, 1150, 900, 285));
     m_stopPress->setAutoDefault(false);
@@ -121,8 +122,8 @@ void FormController::showSelectorMenu(int selector, const QPoint& place)
         return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("mnuSelector"));
-    const QAction* press = menu.addAction(QStringLiteral("&Press to Assign..."));
-    const QAction* none = menu.addAction(QStringLiteral("&None"));
+    const QAction* press = menu.addAction(tr("&Press to Assign..."));
+    const QAction* none = menu.addAction(tr("&None"));
     const QAction* chosen = menu.exec(place);
     if (chosen == press)
         startPress({selector});
@@ -147,7 +148,11 @@ void FormController::paintSelectors()
             paintSelector(box, m_selectorColours[static_cast<std::size_t>(s)]);
         }
         if (conflict) {
-            const QString also = eightBitText(conflictToolTip(*conflict, player));
+            const QString caption = shownCaption(conflict->selector);
+            const QString also = conflictNamesPlayer(*conflict, player)
+                                     ? shownText(kAlsoUsedByPlayer)
+                                           .arg(caption, QString::number(conflict->player + 1))
+                                     : shownText(kAlsoUsedBy).arg(caption);
             tip = tip.isEmpty() ? also : tip + QLatin1Char('\n') + also;
         }
         box->setOwnToolTip(tip);

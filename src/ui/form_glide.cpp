@@ -4,6 +4,7 @@
 #include "qt_text/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_kit.h"
+#include "ui/shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,8 +28,14 @@ constexpr int kFrameRateBox = 6;
 constexpr int kOffScreenBox = 7;
 
 constexpr std::array<const char*, 8> kCheckCaptions = {
-    "Resolution:",      "Filtering:",           "Show FPS",           "Frame Skipping",
-    "Frame Limitation", "Frame Rate Detection", "Frame Rate Manual:", "Off Screen Drawing:"};
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Resolution:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Filtering:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Show FPS"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Frame Skipping"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Frame Limitation"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Frame Rate Detection"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Frame Rate Manual:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Off Screen Drawing:")};
 
 // The toggle-key lists hold about a hundred keys; opened, they show as many as 300 pixels hold.
 constexpr int kOpenedListHeight = 300;
@@ -43,8 +50,9 @@ QComboBox* makeList(QWidget* parent, const char* name,
 {
     auto* list = new CaptionedList(parent);
     list->setObjectName(QLatin1String(name));
+    // The filtering modes are words a person reads; sizes and mode names are shown as they are.
     for (const std::string_view entry : entries)
-        list->addItem(eightBitText(entry));
+        list->addItem(shownText(entry));
     return list;
 }
 
@@ -58,8 +66,7 @@ void showMark(QCheckBox* check, bool on)
 FormGlide::FormGlide(const GameContext& context, DialogDesktop desktop, QWidget* parent)
     : QDialog(parent), m_context(context), m_desktop(std::move(desktop))
 {
-    setUpSettingsWindow(*this, QStringLiteral("formGlide"),
-                        QStringLiteral("Glide Video Configuration"));
+    setUpSettingsWindow(*this, QStringLiteral("formGlide"), tr("Glide Video Configuration"));
 
     buildControls();
     FillToggleKeys();
@@ -75,7 +82,7 @@ FormGlide::FormGlide(const GameContext& context, DialogDesktop desktop, QWidget*
 void FormGlide::buildControls()
 {
     for (std::size_t i = 0; i < m_check.size(); ++i) {
-        m_check[i] = new QCheckBox(QLatin1String(kCheckCaptions[i]), this);
+        m_check[i] = new QCheckBox(tr(kCheckCaptions[i]), this);
         m_check[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
     }
     m_resolution = makeList(this, "cmbResolution", kGlideResolutions);
@@ -86,19 +93,19 @@ void FormGlide::buildControls()
     m_frameRate->setObjectName(QStringLiteral("Text1_6"));
     makeNumberBox(m_frameRate, GlideSettings::kFrameRateTyping);
 
-    m_toggleLabel = new QLabel(QStringLiteral("Toggle Keys:"), this);
+    m_toggleLabel = new QLabel(tr("Toggle Keys:"), this);
     m_toggleLabel->setObjectName(QStringLiteral("Label1"));
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         m_keys[i] = new CaptionedList(this);
         m_keys[i]->setObjectName(QStringLiteral("cmbKey_%1").arg(i + 1));
         // One caption for the row: each list heard by its place in it.
-        m_keys[i]->setAccessibleName(QStringLiteral("Toggle Key %1").arg(i + 1));
+        m_keys[i]->setAccessibleName(tr("Toggle Key %1").arg(i + 1));
     }
 
-    m_reset = makeButton(this, "Command3", QStringLiteral("Reset to Default"));
-    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
+    m_reset = makeButton(this, "Command3", tr("Reset to Default"));
+    m_accept = makeButton(this, "Command1", tr("Accept"));
     m_accept->setDefault(true);
-    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
+    m_cancel = makeButton(this, "Command2", tr("Cancel"));
 }
 
 void FormGlide::FillToggleKeys()

@@ -33,14 +33,23 @@ using List = RendererList;
 
 // Check1(0) to Check1(12).
 constexpr std::array<const char*, Settings::kBoxCount> kCheckCaptions = {
-    "Auto frame rate",     "Display FPS",      "Full Screen",     "Dithering",
-    "Frame skip",          "Frame limit",      "Window Size:",    "Scan Lines:",
-    "Frame Rate:",         "Texture quality:", "Texture Caching", "Texture Filtering",
-    "Enable Renderer Keys"};
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Auto frame rate"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Display FPS"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Full Screen"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Dithering"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Frame skip"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Frame limit"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Window Size:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Scan Lines:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Frame Rate:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Texture quality:"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Texture Caching"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Texture Filtering"),
+    QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Enable Renderer Keys")};
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* label = new QLabel(QLatin1String(caption), parent);
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
@@ -56,7 +65,7 @@ std::size_t textSlot(Text text)
 FormVideo::FormVideo(const GameContext& context, DialogDesktop desktop, QWidget* parent)
     : QDialog(parent), m_context(context), m_desktop(std::move(desktop))
 {
-    setUpSettingsWindow(*this, QStringLiteral("formVideo"), QStringLiteral("Texture Filtering"));
+    setUpSettingsWindow(*this, QStringLiteral("formVideo"), tr("Texture Filtering"));
 
     buildControls();
     placeControls();
@@ -85,7 +94,7 @@ QComboBox* FormVideo::list(List list) const
 void FormVideo::buildControls()
 {
     for (std::size_t index = 0; index < m_check.size(); ++index) {
-        m_check[index] = new QCheckBox(QLatin1String(kCheckCaptions[index]), this);
+        m_check[index] = new QCheckBox(tr(kCheckCaptions[index]), this);
         m_check[index]->setObjectName(QStringLiteral("Check1_%1").arg(index));
     }
 
@@ -125,10 +134,10 @@ void FormVideo::buildControls()
         m_depth[index] = button;
     }
 
-    m_reset = makeButton(this, "Command3", QStringLiteral("Reset to Default"));
-    m_accept = makeButton(this, "Command1", QStringLiteral("Accept"));
+    m_reset = makeButton(this, "Command3", tr("Reset to Default"));
+    m_accept = makeButton(this, "Command1", tr("Accept"));
     m_accept->setDefault(true);
-    m_cancel = makeButton(this, "Command2", QStringLiteral("Cancel"));
+    m_cancel = makeButton(this, "Command2", tr("Cancel"));
 }
 
 void FormVideo::placeControls()
@@ -160,10 +169,10 @@ void FormVideo::placeControls()
 
     // Right column: the window, the colour depth and the picture options.
     auto* sizes = new QHBoxLayout;
-    sizes->addWidget(makeLabel(this, "Label1_2", "Width"));
+    sizes->addWidget(makeLabel(this, "Label1_2", tr("Width")));
     sizes->addWidget(textBox(Text::Width));
     sizes->addSpacing(unit(120));
-    sizes->addWidget(makeLabel(this, "Label1_3", "Height"));
+    sizes->addWidget(makeLabel(this, "Label1_3", tr("Height")));
     sizes->addWidget(textBox(Text::Height));
     sizes->addStretch();
 
@@ -177,14 +186,14 @@ void FormVideo::placeControls()
     right->addWidget(check(Box::FullScreen), 0, 0, 1, 2);
     right->addWidget(check(Box::WindowSizeMark), 1, 0, 1, 2);
     right->addLayout(sizes, 2, 0, 1, 2);
-    right->addWidget(makeLabel(this, "Label2", "Preset:"), 3, 0);
+    right->addWidget(makeLabel(this, "Label2", tr("Preset:")), 3, 0);
     right->addWidget(m_preset, 3, 1);
     right->addWidget(check(Box::Dithering), 4, 0, 1, 2);
-    right->addWidget(makeLabel(this, "Label3", "Desktop Color Depth:"), 5, 0);
+    right->addWidget(makeLabel(this, "Label3", tr("Desktop Color Depth:")), 5, 0);
     right->addLayout(depths, 5, 1);
-    right->addWidget(makeLabel(this, "Label4", "Turn Display:"), 6, 0);
+    right->addWidget(makeLabel(this, "Label4", tr("Turn Display:")), 6, 0);
     right->addWidget(list(List::TurnDisplay), 6, 1);
-    right->addWidget(makeLabel(this, "Label5", "Blending:"), 7, 0);
+    right->addWidget(makeLabel(this, "Label5", tr("Blending:")), 7, 0);
     right->addWidget(list(List::Blending), 7, 1);
     right->addWidget(check(Box::ScanLinesMark), 8, 0);
     right->addWidget(list(List::ScanLines), 8, 1);

@@ -5,6 +5,7 @@
 #include "input/press_walk.h"
 #include "platform/pad_reader.h"
 #include "qt_text/qt_text.h"
+#include "ui/shown_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -106,7 +107,7 @@ void PressCapture::showStep()
     m_secondsLeft = kPressSeconds;
     m_noEntry = false;
     m_handlers.mark(selector());
-    m_handlers.prompt(eightBitText(pressPrompt(selector(), m_secondsLeft)));
+    m_handlers.prompt(prompt());
     m_countdown.start();
 }
 
@@ -126,9 +127,14 @@ void PressCapture::tick()
         nextStep();  // no press: the control keeps its entry
         return;
     }
-    const auto line =
-        m_noEntry ? noEntryPrompt(m_secondsLeft) : pressPrompt(selector(), m_secondsLeft);
-    m_handlers.prompt(eightBitText(line));
+    m_handlers.prompt(prompt());
+}
+
+QString PressCapture::prompt() const
+{
+    return m_noEntry ? shownText(kNoEntryPrompt).arg(m_secondsLeft)
+                     : shownText(kPressPrompt)
+                           .arg(shownCaption(selector()), QString::number(m_secondsLeft));
 }
 
 void PressCapture::pressed(int position)
@@ -161,7 +167,7 @@ bool PressCapture::eventFilter(QObject* watched, QEvent* event)
                 pressed(*position);
             } else {
                 m_noEntry = true;
-                m_handlers.prompt(eightBitText(noEntryPrompt(m_secondsLeft)));
+                m_handlers.prompt(prompt());
             }
         }
         return true;

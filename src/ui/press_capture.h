@@ -59,6 +59,8 @@ private:
     void pollPads();
     void pressed(int position);
     int selector() const;
+    // What the walk tells the player now.
+    QString prompt() const;
 
     Handlers m_handlers;
     QTimer m_countdown;

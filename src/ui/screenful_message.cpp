@@ -1,5 +1,6 @@
 #include "ui/screenful_message.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -17,7 +18,9 @@ QString screenfulOf(const QString& text)
     if (!cut)
         return text;
     shown << QString()
-          << QStringLiteral("[%1 lines in all: \"Show Details...\" shows the whole text.]")
+          << QCoreApplication::translate(
+                 "kolv::ui::ScreenfulMessage",
+                 "[%1 lines in all: \"Show Details...\" shows the whole text.]")
                  .arg(lines.size());
     return shown.join(QLatin1Char('\n'));
 }

@@ -44,9 +44,9 @@ TEST(DisplayChoice, XcbWhereAnXServerIsReachableUnlessTheUserChose)
 
 TEST(DisplayChoice, TheBackgroundWindowNeedsX11)
 {
-    EXPECT_EQ(backgroundUnavailableReason("xcb"), "");
+    EXPECT_TRUE(backgroundUnavailableReason("xcb").isEmpty());
     for (const char* other : {"wayland", "offscreen", "eglfs"}) {
-        const std::string reason = backgroundUnavailableReason(other);
+        const std::string reason = backgroundUnavailableReason(other).toStdString();
         EXPECT_NE(reason.find("needs an X server"), std::string::npos) << other;
         EXPECT_NE(reason.find(other), std::string::npos) << other;
     }

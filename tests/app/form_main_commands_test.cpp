@@ -270,8 +270,8 @@ TEST(FormMainCommands, MenuShortcutsRunTheirCommands)
     ASSERT_EQ(f.recorder.messages.size(), 2u);
     const QString credit = f.find<QLabel>("lblCredits_0")->text();
     EXPECT_EQ(f.recorder.messages.back().text,
-              credit + QStringLiteral("\r\n\r\n") + QLatin1String(kFrontEndAuthor.data())
-                  + QStringLiteral("\r\n") + QLatin1String(kFrontEndHomePage.data()));
+              credit + QStringLiteral("\r\n\r\nWritten by the KolvFE team") + QStringLiteral("\r\n")
+                  + QLatin1String(kFrontEndHomePage.data()));
     EXPECT_EQ(f.recorder.messages.back().title, QStringLiteral("KoLv Front End"));
 }
 

@@ -200,7 +200,7 @@ public:
     MemorySettingsStore store;
     Recorder recorder;
     int launchWaitMs = 2000;
-    std::string backgroundUnavailable;
+    QString backgroundUnavailable;
     RunLog log;  // writes nothing unless a test gives it a file
     // The time the pads are read at: it moves only when a test moves it.
     std::shared_ptr<SteppedClock> steadyClock = std::make_shared<SteppedClock>();

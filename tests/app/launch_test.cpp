@@ -251,7 +251,7 @@ TEST(Launch, WhereTheBackgroundWindowCannotWorkItsCommandIsGreyedAndPlayGoesWith
     FormMainFixture f;
     f.emu.writeSized("Kolv.exe", kLength09);
     writeSettingText(f.store, keys::Bezel, "True");
-    f.backgroundUnavailable = "no X server here";
+    f.backgroundUnavailable = QStringLiteral("no X server here");
     f.open().show();
     QAction* bezel = f.action("mnuOptionBezel");
     EXPECT_FALSE(bezel->isEnabled());

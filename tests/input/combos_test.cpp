@@ -19,7 +19,7 @@ TEST(ComboHelp, EighteenLinesJoinedByLineFeeds)
     EXPECT_TRUE(text.ends_with(" , is the separator for each frame\n\nsee below for examples:\n"
                                ";hadoken from left\n1=d,,dr,,rb3\n;hadoken from right\n"
                                "2=d,,dl,,lb3"));
-    EXPECT_EQ(kComboHelpTitle, "Combo Definition");
+    EXPECT_EQ(std::string_view(kComboHelpTitle), "Combo Definition");
 }
 
 struct AddCase {

@@ -1,0 +1,42 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+
+namespace kolv::app {
+namespace {
+
+// Where the build embeds the program's translation files (kolvfe_<language>.qm).
+const QString kOwnFolder = QStringLiteral(":/i18n");
+const QString kOwnPrefix = QStringLiteral("kolvfe_");
+
+}  // namespace
+
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    for (const QString& file : QDir(kOwnFolder).entryList({kOwnPrefix + QStringLiteral("*.qm")}))
+        languages << file.mid(kOwnPrefix.size()).chopped(3);
+    return languages;
+}
+
+Translations::Translations(const QLocale& locale)
+{
+    // The locale's languages in order of preference: the first one translated wins.
+    if (!m_own.load(locale, QStringLiteral("kolvfe"), QStringLiteral("_"), kOwnFolder))
+        return;
+    m_language = m_own.language();
+    QCoreApplication::installTranslator(&m_own);
+    if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_own);
+}
+
+}  // namespace kolv::app
