@@ -1,9 +1,11 @@
 // Every window at dialog fonts of 8, 10 and 12 points: each text can be read whole, or ends in
 // "…" with the whole text in its tool tip, and no control hides another unless the window
-// lays them so on purpose. The scale factor comes from the environment (QT_SCALE_FACTOR), set
-// for each run of this program, since it is read when the application starts.
+// lays them so on purpose. The scale factor (QT_SCALE_FACTOR) and the language (LANGUAGE)
+// come from the environment, set for each run of this program, since the scale is read when
+// the application starts; the windows are drawn in the language as the program shows them.
 
 #include "app/form_main_fixture.h"
+#include "app/translations.h"
 #include "support/settings_dialogs.h"
 #include "text_fit.h"
 #include "ui/form_bezel.h"
@@ -165,12 +167,19 @@ protected:
     }
     void TearDown() override { QApplication::setFont(m_font); }
 
+    // The run's language as the program loaded it: "" for English.
+    QString language() const { return m_translations.language(); }
+
 private:
     QFont m_font = QApplication::font();
+    app::Translations m_translations{QLocale::system()};
 };
 
 TEST_P(WindowFit, EveryTextReadsWholeAndNoControlHidesAnother)
 {
+    // A language that did not load would measure the English texts again.
+    const QByteArray wanted = qgetenv("LANGUAGE");
+    ASSERT_EQ(language().toLatin1(), wanted == "en" ? QByteArray() : wanted);
     for (const WindowCase& windowCase : kWindows) {
         SCOPED_TRACE(windowCase.name);
         Scene scene;
@@ -186,7 +195,8 @@ TEST_P(WindowFit, EveryTextReadsWholeAndNoControlHidesAnother)
         for (const std::string& fault : fitFaults(*window, windowCase.rules))
             faults += "\n  " + fault;
         EXPECT_TRUE(faults.empty()) << windowCase.name << " at " << GetParam() << " points, scale "
-                                    << scaleFactor() << ":" << faults;
+                                    << scaleFactor() << ", language "
+                                    << qgetenv("LANGUAGE").toStdString() << ":" << faults;
     }
 }
 
