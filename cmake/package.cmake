@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION otherosfs)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KOLVFE_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt finds its X11 platform plug-in at run time; no link names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt finds its X11 platform plug-in at run time; no link names it. Qt's own texts (standard
+# buttons, the folder chooser) come in the player's language from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 # The emulator is a Windows program: on Linux it runs through Wine. Gamepads are read through
 # SDL, which the program loads when a press capture starts (no link names it); without it only
 # the keyboard answers.

@@ -24,10 +24,11 @@ done
 [[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
 [[ "$(field Description)" == "front end for the Kolv arcade emulator" ]] || fail "Description"
 # The libraries the program links, as dpkg-shlibdeps found them, and the X11 platform plug-in
-# that no link names. Wine and SDL are only recommended: the front end runs without them.
+# and Qt's translations that no link names. Wine and SDL are only recommended: the front end runs without them.
 depends=$(field Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6-qpa-plugins; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 qt6-qpa-plugins \
+  qt6-translations-l10n; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 ! grep -qE 'wine|sdl|-dev$' <<<"$names" || fail "Depends names too much: $depends"
