@@ -22,6 +22,7 @@ SWITCH_ROLES = {"push button", "toggle button"}
 OPTION_ROLES = {"radio button"}
 # A box that is ticked or not, drawn as a box or as a button.
 BOX_ROLES = {"check box"} | SWITCH_ROLES
+MENU_ROLES = {"menu item", "check menu item"}
 
 
 class Problems:
@@ -165,16 +166,14 @@ def check_main(pid, title):
         return problems.report("main window")
     check_reachable_named(main, problems)
 
-    # The test starts the program with Log on and Close off.
+    # The test starts the program with Log on, Close off.
     check_switch(main, "Log", SWITCH_ROLES, True, problems)
     close = check_switch(main, "Close", SWITCH_ROLES, False, problems)
     if close is not None:
         press_over_the_bus(close, problems)
 
-    bezel = named(main, "Use Background Graphic")
-    problems.check(bezel is not None, 'no menu entry "Use Background Graphic"')
-    if bezel is not None:
-        problems.check("menu item" in bezel.getRoleName(), f"{describe(bezel)} is not a menu item")
+    # A menu entry that is ticked or not; the test starts the program with it off.
+    check_switch(main, "Use Background Graphic", MENU_ROLES, False, problems)
 
     games = named(main, "Game", "combo box")
     problems.check(games is not None, 'the game list is not a combo box named "Game"')

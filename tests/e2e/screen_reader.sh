@@ -31,7 +31,7 @@ export LC_ALL=C.UTF-8 LANGUAGE=
 
 start_session
 make_demo "$emu" "$E2E_VERSION"
-settings "AppPath=$emu" LastUsedGame=2 Log=1 Close=0
+settings "AppPath=$emu" LastUsedGame=2 Log=1 Close=0 Bezel=False
 
 # bus_has NAME [BUS]: whether NAME has an owner on the session bus (or on the bus at that
 # address), asked without starting it: a bus would start a program of its own for the name.
