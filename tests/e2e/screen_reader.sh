@@ -51,8 +51,9 @@ wait_bus_name() {
   fail "nobody took $1 on the bus: $(cat "$E2E_DIR/bus.log" "$E2E_DIR/registry.log" 2>/dev/null)"
 }
 
-# The accessibility bus as a desktop starts it for a screen reader, then the registry on it, and
-# the registry asked for its desktop once: all before KolvFE, which looks for them as it starts.
+# The accessibility bus as a desktop starts it for a screen reader (marked on: Qt joins the bus
+# only then), the registry on it, and the registry asked for its desktop once: all before
+# KolvFE, which looks for them as it starts.
 "$launcher" --launch-immediately --a11y=1 --screen-reader=1 >"$E2E_DIR/bus.log" 2>&1 &
 E2E_PIDS+=($!)
 wait_bus_name org.a11y.Bus
