@@ -7,7 +7,8 @@
 
 namespace kolv::app {
 
-ScreenshotView::ScreenshotView(QWidget* parent) : QWidget(parent), m_loader(new PictureLoader(this))
+ScreenshotView::ScreenshotView(QWidget* parent)
+    : PictureArea(parent), m_loader(new PictureLoader(this))
 {
     connect(m_loader, &PictureLoader::loaded, this, &ScreenshotView::onLoaded);
 }

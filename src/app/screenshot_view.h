@@ -5,9 +5,9 @@
 // until the new picture is ready, and a selection never waits for a decode.
 
 #include "common/run_log.h"
+#include "ui/accessibility.h"
 
 #include <QImage>
-#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ class PictureLoader;
 
 namespace kolv::app {
 
-class ScreenshotView final : public QWidget {
+class ScreenshotView final : public ui::PictureArea {
     Q_OBJECT
 public:
     explicit ScreenshotView(QWidget* parent = nullptr);

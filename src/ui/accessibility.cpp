@@ -111,6 +111,8 @@ QAccessibleInterface* programInterfaces(const QString& className, QObject* objec
 {
     if (className == QLatin1String(SwitchButton::staticMetaObject.className()))
         return new AccessibleSwitch(static_cast<SwitchButton*>(object));
+    if (className == QLatin1String(PictureArea::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<PictureArea*>(object), QAccessible::Graphic);
     // Asked with the most derived class first: Qt's own QComboBox keeps Qt's interface.
     if (auto* list = qobject_cast<QComboBox*>(object);
         list != nullptr && className != QLatin1String(QComboBox::staticMetaObject.className()))

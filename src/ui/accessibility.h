@@ -4,8 +4,7 @@
 // how it behaves.
 
 #include <QComboBox>
-
-class QWidget;
+#include <QWidget>
 
 namespace kolv::ui {
 
@@ -18,9 +17,17 @@ public:
     using QComboBox::QComboBox;
 };
 
+// An area that shows a picture (the screenshot): a screen reader hears it as a picture, by its
+// name and its description ("Screenshot of ..."), not as an empty filler.
+class PictureArea : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 // A switch drawn as a button (SwitchButton) is a button that stays pressed in or out, with its
-// state, not a check box; a list of the program's is heard by its name. Installs the interfaces
-// that say so; once, before any window shows.
+// state, not a check box; a list of the program's is heard by its name; a picture area is a
+// picture. Installs the interfaces that say so; once, before any window shows.
 void installAccessibleControls();
 
 // Names each control of window that has no caption and no accessible name of its own (lists,

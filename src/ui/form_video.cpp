@@ -127,6 +127,8 @@ void FormVideo::buildControls()
             new QPushButton(index == 0 ? QStringLiteral("16") : QStringLiteral("32"), this);
         button->setObjectName(QStringLiteral("Option1_%1").arg(index));
         button->setCheckable(true);
+        // One of two, like an option button, for a screen reader.
+        button->setAutoExclusive(true);
         button->setAutoDefault(false);  // Enter stays with Accept
         button->setFont(small);
         showPressedWhenOn(button);

@@ -206,14 +206,36 @@ TEST_F(AccessibleNames, OptionsSwitchesGameListAndScreenshotSayWhatTheyAre)
 
     EXPECT_EQ(accessibleNamed(window, "cmbGames")->text(QAccessible::Name), QStringLiteral("Game"));
     QAccessibleInterface* screenshot = accessibleNamed(window, "Image1");
+    EXPECT_EQ(screenshot->role(), QAccessible::Graphic);
     EXPECT_EQ(screenshot->text(QAccessible::Name), QStringLiteral("Screenshot"));
-    EXPECT_EQ(screenshot->text(QAccessible::Description),
-              QStringLiteral("Screenshot of ") + scene.main.games()->currentText());
+    const QString described = QStringLiteral("Screenshot of ") + scene.main.games()->currentText();
+    EXPECT_EQ(screenshot->text(QAccessible::Description), described);
     EXPECT_FALSE(scene.main.games()->currentText().isEmpty());
 
     QWidget& dialog = openDialog(scene, "controller");
     for (const char* player : {"optPlayer_0", "optPlayer_1"})
         EXPECT_EQ(accessibleNamed(dialog, player)->role(), QAccessible::RadioButton) << player;
+}
+
+TEST_F(AccessibleNames, ColourDepthButtonsAreOneOfTwoWithTheirState)
+{
+    Scene scene;
+    scene.main.emu.write("renderer.cfg", "ColorDepth = 16\r\n");
+    QWidget& dialog = openDialog(scene, "renderer");
+    QAccessibleInterface* bits16 = accessibleNamed(dialog, "Option1_0");
+    QAccessibleInterface* bits32 = accessibleNamed(dialog, "Option1_1");
+    for (QAccessibleInterface* depth : {bits16, bits32}) {
+        EXPECT_EQ(depth->role(), QAccessible::RadioButton)
+            << depth->text(QAccessible::Name).toStdString();
+        EXPECT_TRUE(depth->state().checkable);
+    }
+    EXPECT_EQ(bits16->text(QAccessible::Name), QStringLiteral("16"));
+    EXPECT_TRUE(bits16->state().checked);
+    EXPECT_FALSE(bits32->state().checked);
+
+    dialog.findChild<QPushButton*>(QStringLiteral("Option1_1"))->click();
+    EXPECT_FALSE(bits16->state().checked);
+    EXPECT_TRUE(bits32->state().checked);
 }
 
 }  // namespace

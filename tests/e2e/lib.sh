@@ -153,6 +153,7 @@ start_kolvfe() {
 MAIN_TITLE='^Kolv Front-End 2\.02$'
 CHOOSER_TITLE='^Choose the folder that holds Kolv\.exe$'
 MESSAGE_TITLE='^KoLv Front End$'
+CONTROLLER_TITLE="^Pellmar's Kolv Controller Configurator\$"
 # The emulator's ERROR output, under the name of the game that was started.
 OUTPUT_TITLE=": the emulator's output\$"
 EMU_TITLE='^KoLv 2002 0\.9-beta \(c\) 1997-2002 The Kolv Team$'
