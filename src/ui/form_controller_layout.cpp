@@ -148,6 +148,8 @@ void FormController::buildKeyRows()
             button(this, arrayName("optPlayer", i), playerCaptions[static_cast<std::size_t>(i)],
                    m_unit.rect(4500 + i * 1040, 30, 1000, kSelectorHeight));
         option->setCheckable(true);
+        // Heard as "Player 1": the first caption runs the word and the number together.
+        option->setAccessibleName(tr("Player %1").arg(i + 1));
         // One of two choices, like an option button, for the keyboard and a screen reader.
         option->setAutoExclusive(true);
         showPressedWhenOn(option);

@@ -213,8 +213,11 @@ TEST_F(AccessibleNames, OptionsSwitchesGameListAndScreenshotSayWhatTheyAre)
     EXPECT_FALSE(scene.main.games()->currentText().isEmpty());
 
     QWidget& dialog = openDialog(scene, "controller");
-    for (const char* player : {"optPlayer_0", "optPlayer_1"})
+    for (const auto& [player, name] :
+         {std::pair{"optPlayer_0", "Player 1"}, std::pair{"optPlayer_1", "Player 2"}}) {
         EXPECT_EQ(accessibleNamed(dialog, player)->role(), QAccessible::RadioButton) << player;
+        EXPECT_EQ(accessibleNamed(dialog, player)->text(QAccessible::Name), QLatin1String(name));
+    }
 }
 
 TEST_F(AccessibleNames, ColourDepthButtonsAreOneOfTwoWithTheirState)

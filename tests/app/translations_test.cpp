@@ -18,9 +18,8 @@
 namespace kolv::app {
 namespace {
 
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"),
-                                QStringLiteral("fr"), QStringLiteral("it"),
-                                QStringLiteral("ja"), QStringLiteral("pt_BR"),
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                                QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("pt_BR"),
                                 QStringLiteral("ru")};
 
 // A text of Qt's own, as its standard buttons show it.

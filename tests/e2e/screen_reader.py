@@ -210,9 +210,9 @@ def check_controller(pid, title):
         if box is not None:
             problems.check(box.description != "", f"{describe(box)} has no description")
 
-    # The options are named by their captions, as shown: "Player&1" and "Player &2". Choosing
-    # the second over the bus leaves the first.
-    first = check_switch(dialog, "Player1", OPTION_ROLES, True, problems)
+    # The options are heard as "Player 1" and "Player 2". Choosing the second over the bus
+    # leaves the first.
+    first = check_switch(dialog, "Player 1", OPTION_ROLES, True, problems)
     second = check_switch(dialog, "Player 2", OPTION_ROLES, False, problems)
     if first is not None and second is not None:
         press_over_the_bus(second, problems)

@@ -4,20 +4,28 @@
 // come from the environment, set for each run of this program, since the scale is read when
 // the application starts; the windows are drawn in the language as the program shows them.
 
+#include "app/emulator_stop_question.h"
 #include "app/form_main_fixture.h"
 #include "app/translations.h"
 #include "support/settings_dialogs.h"
 #include "text_fit.h"
 #include "ui/form_bezel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -194,10 +202,77 @@ TEST_P(WindowFit, EveryTextReadsWholeAndNoControlHidesAnother)
         std::string faults;
         for (const std::string& fault : fitFaults(*window, windowCase.rules))
             faults += "\n  " + fault;
-        EXPECT_TRUE(faults.empty()) << windowCase.name << " at " << GetParam() << " points, scale "
-                                    << scaleFactor() << ", language "
-                                    << qgetenv("LANGUAGE").toStdString() << ":" << faults;
+        EXPECT_TRUE(faults.empty())
+            << windowCase.name << " at " << GetParam() << " points, scale " << scaleFactor()
+            << ", language " << qgetenv("LANGUAGE").toStdString() << ":" << faults;
     }
+}
+
+// The letters that Alt with a key reaches, each with the captions that claim it, among the
+// captions of one window's controls or one menu.
+using Mnemonics = std::map<QString, QStringList>;
+
+void claim(Mnemonics& mnemonics, const QString& caption)
+{
+    const QString key = QKeySequence::mnemonic(caption).toString().toLower();
+    if (!key.isEmpty())
+        mnemonics[key] << caption;
+}
+
+std::string clashes(const Mnemonics& mnemonics, const std::string& where)
+{
+    std::string found;
+    for (const auto& [key, captions] : mnemonics)
+        if (captions.size() > 1)
+            found += "\n  " + where + ": " + key.toStdString() + " in "
+                     + captions.join(QStringLiteral(", ")).toStdString();
+    return found;
+}
+
+// Every group of captions of a window that Alt reaches at once: its controls and menu bar,
+// and each of its menus on its own.
+std::string mnemonicClashes(QWidget& window)
+{
+    Mnemonics controls;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            claim(controls, button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && label->buddy())
+            claim(controls, label->text());
+    std::string found;
+    if (const auto* bar = window.findChild<QMenuBar*>()) {
+        for (const QAction* menu : bar->actions()) {
+            claim(controls, menu->text());
+            Mnemonics items;
+            for (const QAction* item : menu->menu()->actions())
+                claim(items, item->text());
+            found += clashes(items, menu->text().toStdString() + " menu");
+        }
+    }
+    return clashes(controls, "controls and menu bar") + found;
+}
+
+// Alt and a letter reach one control, menu or menu item in each window and each menu, in the
+// language of the run.
+TEST(Mnemonics, NoTwoCaptionsThatAltReachesAtOnceShareALetter)
+{
+    const app::Translations translations{QLocale::system()};
+    for (const WindowCase& windowCase : kWindows) {
+        SCOPED_TRACE(windowCase.name);
+        Scene scene;
+        QWidget* window = windowCase.open(scene);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(mnemonicClashes(*window), "");
+    }
+    QMessageBox question;
+    app::buildStopFirstBox(question, QStringLiteral("1 A Game"), QStringLiteral("KolvFE"));
+    Mnemonics answers;
+    for (const QAbstractButton* button : question.buttons())
+        claim(answers, button->text());
+    EXPECT_EQ(clashes(answers, "the question at Play"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, WindowFit, testing::Values(8, 10, 12),
