@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>View Output</source>
-        <translation>Ausgabe zeigen</translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Switches:</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Store DOS output to output.txt. Press &apos;Play&apos; then &apos;View Output&apos;</source>
-        <translation>DOS-Ausgabe in output.txt speichern. Erst &apos;Spielen&apos;, dann &apos;Ausgabe zeigen&apos; drücken</translation>
+        <translation>DOS-Ausgabe in output.txt speichern. Erst &apos;Spielen&apos;, dann &apos;Ausgabe&apos; drücken</translation>
     </message>
     <message>
         <source>Game Setting</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Auto Fire %1</source>
-        <translation>Dauerfeuer %1</translation>
+        <translation>Autofeuer %1</translation>
     </message>
     <message>
         <source>Soul Edge</source>
@@ -549,19 +549,19 @@
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation>Kaillera verwenden</translation>
+        <translation>Mit Kaillera</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
-        <translation>Dauerfeuer für alle</translation>
+        <translation>Autofeuer alle</translation>
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation>DirectX verwenden</translation>
+        <translation>Mit DirectX</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Layouts:</source>
-        <translation>Belegungen:</translation>
+        <translation>Layouts:</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>&amp;Setzen</translation>
     </message>
     <message>
         <source>Player 1: Combos</source>
@@ -609,7 +609,7 @@
     </message>
     <message>
         <source>Auto Fire</source>
-        <translation>Dauerfeuer</translation>
+        <translation>Autofeuer</translation>
     </message>
     <message>
         <source>&amp;Press Keys...</source>
@@ -680,7 +680,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation>Übernehmen</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
