@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation>Quel tasto non è nell&apos;elenco: scegline uno dall&apos;elenco (%1 s)</translation>
+        <translation>Quel tasto non ha una voce: scegline una dall&apos;elenco (%1 s)</translation>
     </message>
     <message>
         <source>Keyboard</source>
