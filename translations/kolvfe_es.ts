@@ -5,784 +5,784 @@
     <name>EmulatorFolderDialogs</name>
     <message>
         <source>Choose the emulator folder again, or go on without the emulator?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Elegir de nuevo la carpeta del emulador o seguir sin el emulador?</translation>
     </message>
     <message>
         <source>&amp;Choose Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elegir de nuevo</translation>
     </message>
     <message>
         <source>&amp;Go On Without It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir sin él</translation>
     </message>
     <message>
         <source>Choose the folder that holds Kolv.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta que contiene Kolv.exe</translation>
     </message>
     <message>
         <source>The folder that holds Kolv.exe:</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta que contiene Kolv.exe:</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar</translation>
     </message>
 </context>
 <context>
     <name>EmulatorStopQuestion</name>
     <message>
         <source>The emulator is still running. Stop it and play %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>El emulador sigue en ejecución. ¿Detenerlo y jugar a %1?</translation>
     </message>
     <message>
         <source>&amp;Stop and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener y jugar</translation>
     </message>
     <message>
         <source>&amp;Play Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar igualmente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kolv</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe.</translation>
     </message>
     <message>
         <source>Use Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar ajustes predeterminados</translation>
     </message>
     <message>
         <source>Strider 2 (USA) Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Strider 2 (USA)</translation>
     </message>
     <message>
         <source>Use Fast Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar geometría rápida</translation>
     </message>
     <message>
         <source>Use Slow Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar geometría lenta</translation>
     </message>
     <message>
         <source>No filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin filtrado</translation>
     </message>
     <message>
         <source>Bilinear filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado bilineal</translation>
     </message>
     <message>
         <source>Bilinear filtering, not sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado bilineal, sin sprites</translation>
     </message>
     <message>
         <source>&amp;Background Graphic...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagen de fondo...</translation>
     </message>
     <message>
         <source>Coin 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda 1</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio</translation>
     </message>
     <message>
         <source>Start 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio 1</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón %1</translation>
     </message>
     <message>
         <source>the combo key</source>
-        <translation type="unfinished"></translation>
+        <translation>la tecla de combo</translation>
     </message>
     <message>
         <source>Also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>También para %1</translation>
     </message>
     <message>
         <source>Also %1 of player %2</source>
-        <translation type="unfinished"></translation>
+        <translation>También para %1 del jugador %2</translation>
     </message>
     <message>
         <source>Combo Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definición de combos</translation>
     </message>
     <message>
         <source>You can define up to 32 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede definir hasta 32 combos</translation>
     </message>
     <message>
         <source>combos are available for every player</source>
-        <translation type="unfinished"></translation>
+        <translation>los combos valen para cada jugador</translation>
     </message>
     <message>
         <source>Syntax is :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxis:</translation>
     </message>
     <message>
         <source> d   down</source>
-        <translation type="unfinished"></translation>
+        <translation> d   abajo</translation>
     </message>
     <message>
         <source> u   up</source>
-        <translation type="unfinished"></translation>
+        <translation> u   arriba</translation>
     </message>
     <message>
         <source> r   right</source>
-        <translation type="unfinished"></translation>
+        <translation> r   derecha</translation>
     </message>
     <message>
         <source> l   left</source>
-        <translation type="unfinished"></translation>
+        <translation> l   izquierda</translation>
     </message>
     <message>
         <source> s   start</source>
-        <translation type="unfinished"></translation>
+        <translation> s   inicio</translation>
     </message>
     <message>
         <source> b1  button 1</source>
-        <translation type="unfinished"></translation>
+        <translation> b1  botón 1</translation>
     </message>
     <message>
         <source> bn  button n</source>
-        <translation type="unfinished"></translation>
+        <translation> bn  botón n</translation>
     </message>
     <message>
         <source> , is the separator for each frame</source>
-        <translation type="unfinished"></translation>
+        <translation> , separa cada fotograma</translation>
     </message>
     <message>
         <source>see below for examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>vea los ejemplos a continuación:</translation>
     </message>
     <message>
         <source>;hadoken from left</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken desde la izquierda</translation>
     </message>
     <message>
         <source>;hadoken from right</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken desde la derecha</translation>
     </message>
     <message>
         <source>Please assign a key to the combo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne una tecla al combo %1</translation>
     </message>
     <message>
         <source>Press the key or gamepad input for %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse la tecla o el control del mando para %1 (%2 s)</translation>
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa tecla no tiene entrada: elija una de la lista (%1 s)</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>
     <message>
         <source>The background window needs an X server (X11 or XWayland) to catch the emulator&apos;s window; KolvFE runs on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana de fondo necesita un servidor X (X11 o XWayland) para capturar la ventana del emulador; KolvFE se ejecuta en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::FormMain</name>
     <message>
         <source>%1: the emulator&apos;s output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: salida del emulador</translation>
     </message>
     <message>
         <source>The emulator&apos;s output cannot be written: &apos;%1&apos; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la salida del emulador: &apos;%1&apos; no es un archivo.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &apos;%1&apos; no existe.</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>View Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver salida</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Store DOS output to output.txt. Press &apos;Play&apos; then &apos;View Output&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la salida de DOS en output.txt. Pulse &apos;Jugar&apos; y luego &apos;Ver salida&apos;</translation>
     </message>
     <message>
         <source>Game Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del juego</translation>
     </message>
     <message>
         <source>Use configutation files specific for the selected game</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar archivos de configuración propios del juego elegido</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la interfaz al pulsar el botón Jugar</translation>
     </message>
     <message>
         <source>Click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse para empezar</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener el emulador</translation>
     </message>
     <message>
         <source>View Output File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver archivo de salida...</translation>
     </message>
     <message>
         <source>Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar trainer</translation>
     </message>
     <message>
         <source>&amp;Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta del &amp;emulador...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Video Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de &amp;vídeo...</translation>
     </message>
     <message>
         <source>&amp;Controller Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de &amp;mandos...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración...</translation>
     </message>
     <message>
         <source>&amp;Use Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar imagen de fondo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;About Kolv...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Kolv...</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;registro</translation>
     </message>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de pantalla de %1</translation>
     </message>
     <message>
         <source>No emulator folder yet. Choose the folder that holds Kolv.exe with File &gt; Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay carpeta del emulador. Elija la carpeta que contiene Kolv.exe en Archivo &gt; Carpeta del emulador...</translation>
     </message>
     <message>
         <source>Preparing Wine for the first start…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando Wine para el primer inicio…</translation>
     </message>
     <message>
         <source>Written by the KolvFE team</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por el equipo de KolvFE</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::LogWindow</name>
     <message>
         <source>KolvFE Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de KolvFE - %1</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormBezel</name>
     <message>
         <source>Graphic Files (*.jpg;*.gif;*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de imagen (*.jpg;*.gif;*.bmp)</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener el emulador</translation>
     </message>
     <message>
         <source>Open Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen de fondo</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormConfig</name>
     <message>
         <source>Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar sonido</translation>
     </message>
     <message>
         <source>Filter Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar filtro</translation>
     </message>
     <message>
         <source>Filter Cutoff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte del filtro:</translation>
     </message>
     <message>
         <source>Surround Lite Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar Surround Lite</translation>
     </message>
     <message>
         <source>Surround Lite Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador Surround Lite:</translation>
     </message>
     <message>
         <source>Stereo Exciter</source>
-        <translation type="unfinished"></translation>
+        <translation>Excitador estéreo</translation>
     </message>
     <message>
         <source>Use Fast Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar memoria rápida</translation>
     </message>
     <message>
         <source>Use Fast RAM Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar búsqueda rápida en RAM</translation>
     </message>
     <message>
         <source>Code Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del búfer de código:</translation>
     </message>
     <message>
         <source>Use Interpreter</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar intérprete</translation>
     </message>
     <message>
         <source>Trop Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del búfer Trop:</translation>
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobar código automodificable</translation>
     </message>
     <message>
         <source>Kolv Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Kolv</translation>
     </message>
     <message>
         <source>Roms directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de ROM:</translation>
     </message>
     <message>
         <source>List Only Available Roms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo las ROM disponibles</translation>
     </message>
     <message>
         <source>Auto Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar trainer automáticamente</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select the desired folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta deseada:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormController</name>
     <message>
         <source>weak punch</source>
-        <translation type="unfinished"></translation>
+        <translation>puño débil</translation>
     </message>
     <message>
         <source>middle punch</source>
-        <translation type="unfinished"></translation>
+        <translation>puño medio</translation>
     </message>
     <message>
         <source>fierce punch</source>
-        <translation type="unfinished"></translation>
+        <translation>puño fuerte</translation>
     </message>
     <message>
         <source>weak kick</source>
-        <translation type="unfinished"></translation>
+        <translation>patada débil</translation>
     </message>
     <message>
         <source>middle kick</source>
-        <translation type="unfinished"></translation>
+        <translation>patada media</translation>
     </message>
     <message>
         <source>fierce kick</source>
-        <translation type="unfinished"></translation>
+        <translation>patada fuerte</translation>
     </message>
     <message>
         <source>button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>botón 7</translation>
     </message>
     <message>
         <source>button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>botón 8</translation>
     </message>
     <message>
         <source>Left punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Puño izquierdo</translation>
     </message>
     <message>
         <source>Right Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Puño derecho</translation>
     </message>
     <message>
         <source>kick</source>
-        <translation type="unfinished"></translation>
+        <translation>patada</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>bloqueo</translation>
     </message>
     <message>
         <source>Pellmar&apos;s Kolv Controller Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurador de mandos Kolv de Pellmar</translation>
     </message>
     <message>
         <source>Player&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador &amp;1</translation>
     </message>
     <message>
         <source>Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador &amp;2</translation>
     </message>
     <message>
         <source>Direction / Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección / Flechas</translation>
     </message>
     <message>
         <source>Direction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección %1</translation>
     </message>
     <message>
         <source>Auto Fire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo %1</translation>
     </message>
     <message>
         <source>Soul Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Soul Edge</translation>
     </message>
     <message>
         <source>Right kick - (Tekken) - Left kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Patada der. - (Tekken) - Patada izq.</translation>
     </message>
     <message>
         <source>&amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combos</translation>
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar Kaillera</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo en todo</translation>
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar DirectX</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles:</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combos definidos:</translation>
     </message>
     <message>
         <source>Player ComboID  Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador ID combo  Asignar al botón</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>ComboID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID combo</translation>
     </message>
     <message>
         <source>Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar al botón</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir</translation>
     </message>
     <message>
         <source>Player 1: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1: combos</translation>
     </message>
     <message>
         <source>Player 2: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2: combos</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Volver</translation>
     </message>
     <message>
         <source>Auto Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>&amp;Press Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulsar teclas...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>&amp;Press to Assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pulsar para asignar...</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguna</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución:</translation>
     </message>
     <message>
         <source>Filtering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado:</translation>
     </message>
     <message>
         <source>Show FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar FPS</translation>
     </message>
     <message>
         <source>Frame Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de fotogramas</translation>
     </message>
     <message>
         <source>Frame Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de fotogramas</translation>
     </message>
     <message>
         <source>Frame Rate Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar FPS</translation>
     </message>
     <message>
         <source>Frame Rate Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS manual:</translation>
     </message>
     <message>
         <source>Off Screen Drawing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo fuera de pantalla:</translation>
     </message>
     <message>
         <source>Glide Video Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de vídeo Glide</translation>
     </message>
     <message>
         <source>Toggle Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de cambio:</translation>
     </message>
     <message>
         <source>Toggle Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de cambio %1</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormVideo</name>
     <message>
         <source>Auto frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS automáticos</translation>
     </message>
     <message>
         <source>Display FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar FPS</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramado</translation>
     </message>
     <message>
         <source>Frame skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de fotogramas</translation>
     </message>
     <message>
         <source>Frame limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de fotogramas</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de ventana:</translation>
     </message>
     <message>
         <source>Scan Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de barrido:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas/s:</translation>
     </message>
     <message>
         <source>Texture quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad de texturas:</translation>
     </message>
     <message>
         <source>Texture Caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de texturas</translation>
     </message>
     <message>
         <source>Texture Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrado de texturas</translation>
     </message>
     <message>
         <source>Enable Renderer Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar teclas del renderizador</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajuste:</translation>
     </message>
     <message>
         <source>Desktop Color Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de color del escritorio:</translation>
     </message>
     <message>
         <source>Turn Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar pantalla:</translation>
     </message>
     <message>
         <source>Blending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::ScreenfulMessage</name>
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 líneas en total: &quot;Mostrar los detalles...&quot; muestra todo el texto.]</translation>
     </message>
 </context>
 </TS>

@@ -5,784 +5,784 @@
     <name>EmulatorFolderDialogs</name>
     <message>
         <source>Choose the emulator folder again, or go on without the emulator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir à nouveau le dossier de l&apos;émulateur, ou continuer sans l&apos;émulateur ?</translation>
     </message>
     <message>
         <source>&amp;Choose Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir à nouveau</translation>
     </message>
     <message>
         <source>&amp;Go On Without It</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer &amp;sans</translation>
     </message>
     <message>
         <source>Choose the folder that holds Kolv.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier contenant Kolv.exe</translation>
     </message>
     <message>
         <source>The folder that holds Kolv.exe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contenant Kolv.exe :</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir</translation>
     </message>
 </context>
 <context>
     <name>EmulatorStopQuestion</name>
     <message>
         <source>The emulator is still running. Stop it and play %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;émulateur est toujours en cours. L&apos;arrêter et jouer à %1 ?</translation>
     </message>
     <message>
         <source>&amp;Stop and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter et jouer</translation>
     </message>
     <message>
         <source>&amp;Play Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>kolv</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Use Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les réglages par défaut</translation>
     </message>
     <message>
         <source>Strider 2 (USA) Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages pour Strider 2 (USA)</translation>
     </message>
     <message>
         <source>Use Fast Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la géométrie rapide</translation>
     </message>
     <message>
         <source>Use Slow Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la géométrie lente</translation>
     </message>
     <message>
         <source>No filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtrage</translation>
     </message>
     <message>
         <source>Bilinear filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage bilinéaire</translation>
     </message>
     <message>
         <source>Bilinear filtering, not sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage bilinéaire, sauf sprites</translation>
     </message>
     <message>
         <source>&amp;Background Graphic...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Image de fond...</translation>
     </message>
     <message>
         <source>Coin 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce 1</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Start 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 1</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton %1</translation>
     </message>
     <message>
         <source>the combo key</source>
-        <translation type="unfinished"></translation>
+        <translation>la touche de combo</translation>
     </message>
     <message>
         <source>Also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi pour %1</translation>
     </message>
     <message>
         <source>Also %1 of player %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi pour %1 du joueur %2</translation>
     </message>
     <message>
         <source>Combo Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition des combos</translation>
     </message>
     <message>
         <source>You can define up to 32 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez définir jusqu&apos;à 32 combos</translation>
     </message>
     <message>
         <source>combos are available for every player</source>
-        <translation type="unfinished"></translation>
+        <translation>les combos sont disponibles pour chaque joueur</translation>
     </message>
     <message>
         <source>Syntax is :</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxe :</translation>
     </message>
     <message>
         <source> d   down</source>
-        <translation type="unfinished"></translation>
+        <translation> d   bas</translation>
     </message>
     <message>
         <source> u   up</source>
-        <translation type="unfinished"></translation>
+        <translation> u   haut</translation>
     </message>
     <message>
         <source> r   right</source>
-        <translation type="unfinished"></translation>
+        <translation> r   droite</translation>
     </message>
     <message>
         <source> l   left</source>
-        <translation type="unfinished"></translation>
+        <translation> l   gauche</translation>
     </message>
     <message>
         <source> s   start</source>
-        <translation type="unfinished"></translation>
+        <translation> s   start</translation>
     </message>
     <message>
         <source> b1  button 1</source>
-        <translation type="unfinished"></translation>
+        <translation> b1  bouton 1</translation>
     </message>
     <message>
         <source> bn  button n</source>
-        <translation type="unfinished"></translation>
+        <translation> bn  bouton n</translation>
     </message>
     <message>
         <source> , is the separator for each frame</source>
-        <translation type="unfinished"></translation>
+        <translation> , sépare chaque image</translation>
     </message>
     <message>
         <source>see below for examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>voir les exemples ci-dessous :</translation>
     </message>
     <message>
         <source>;hadoken from left</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken depuis la gauche</translation>
     </message>
     <message>
         <source>;hadoken from right</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken depuis la droite</translation>
     </message>
     <message>
         <source>Please assign a key to the combo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez attribuer une touche au combo %1</translation>
     </message>
     <message>
         <source>Press the key or gamepad input for %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur la touche ou l&apos;entrée de manette pour %1 (%2 s)</translation>
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette touche n&apos;a pas d&apos;entrée : choisissez-en une dans la liste (%1 s)</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Manette</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>
     <message>
         <source>The background window needs an X server (X11 or XWayland) to catch the emulator&apos;s window; KolvFE runs on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre d&apos;arrière-plan a besoin d&apos;un serveur X (X11 ou XWayland) pour capturer la fenêtre de l&apos;émulateur ; KolvFE tourne sur &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::FormMain</name>
     <message>
         <source>%1: the emulator&apos;s output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : sortie de l&apos;émulateur</translation>
     </message>
     <message>
         <source>The emulator&apos;s output cannot be written: &apos;%1&apos; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la sortie de l&apos;émulateur : &apos;%1&apos; n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &apos;%1&apos; n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>View Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la sortie</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Store DOS output to output.txt. Press &apos;Play&apos; then &apos;View Output&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la sortie DOS dans output.txt. Cliquez sur &apos;Jouer&apos; puis &apos;Voir la sortie&apos;</translation>
     </message>
     <message>
         <source>Game Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du jeu</translation>
     </message>
     <message>
         <source>Use configutation files specific for the selected game</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des fichiers de configuration propres au jeu choisi</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clore</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l&apos;interface quand vous cliquez sur Jouer</translation>
     </message>
     <message>
         <source>Click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour démarrer</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter l&apos;émulateur</translation>
     </message>
     <message>
         <source>View Output File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le fichier de sortie...</translation>
     </message>
     <message>
         <source>Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le trainer</translation>
     </message>
     <message>
         <source>&amp;Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier de l&apos;émulateur...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Video Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration &amp;vidéo...</translation>
     </message>
     <message>
         <source>&amp;Controller Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des &amp;manettes...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration...</translation>
     </message>
     <message>
         <source>&amp;Use Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;image de &amp;fond</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About Kolv...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Kolv...</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;journal</translation>
     </message>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran de %1</translation>
     </message>
     <message>
         <source>No emulator folder yet. Choose the folder that holds Kolv.exe with File &gt; Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de dossier d&apos;émulateur. Choisissez le dossier contenant Kolv.exe avec Fichier &gt; Dossier de l&apos;émulateur...</translation>
     </message>
     <message>
         <source>Preparing Wine for the first start…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de Wine pour le premier démarrage…</translation>
     </message>
     <message>
         <source>Written by the KolvFE team</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par l&apos;équipe KolvFE</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::LogWindow</name>
     <message>
         <source>KolvFE Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de KolvFE - %1</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormBezel</name>
     <message>
         <source>Graphic Files (*.jpg;*.gif;*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers image (*.jpg;*.gif;*.bmp)</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter l&apos;émulateur</translation>
     </message>
     <message>
         <source>Open Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image de fond</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormConfig</name>
     <message>
         <source>Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le son</translation>
     </message>
     <message>
         <source>Filter Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le filtre</translation>
     </message>
     <message>
         <source>Filter Cutoff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure du filtre :</translation>
     </message>
     <message>
         <source>Surround Lite Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer Surround Lite</translation>
     </message>
     <message>
         <source>Surround Lite Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicateur Surround Lite :</translation>
     </message>
     <message>
         <source>Stereo Exciter</source>
-        <translation type="unfinished"></translation>
+        <translation>Excitateur stéréo</translation>
     </message>
     <message>
         <source>Use Fast Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la mémoire rapide</translation>
     </message>
     <message>
         <source>Use Fast RAM Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche rapide en RAM</translation>
     </message>
     <message>
         <source>Code Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du tampon de code :</translation>
     </message>
     <message>
         <source>Use Interpreter</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser l&apos;interpréteur</translation>
     </message>
     <message>
         <source>Trop Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du tampon Trop :</translation>
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans contrôle d&apos;automodification</translation>
     </message>
     <message>
         <source>Kolv Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de Kolv</translation>
     </message>
     <message>
         <source>Roms directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des ROM :</translation>
     </message>
     <message>
         <source>List Only Available Roms</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister seulement les ROM présentes</translation>
     </message>
     <message>
         <source>Auto Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le trainer automatiquement</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Select the desired folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier voulu :</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormController</name>
     <message>
         <source>weak punch</source>
-        <translation type="unfinished"></translation>
+        <translation>poing faible</translation>
     </message>
     <message>
         <source>middle punch</source>
-        <translation type="unfinished"></translation>
+        <translation>poing moyen</translation>
     </message>
     <message>
         <source>fierce punch</source>
-        <translation type="unfinished"></translation>
+        <translation>poing fort</translation>
     </message>
     <message>
         <source>weak kick</source>
-        <translation type="unfinished"></translation>
+        <translation>pied faible</translation>
     </message>
     <message>
         <source>middle kick</source>
-        <translation type="unfinished"></translation>
+        <translation>pied moyen</translation>
     </message>
     <message>
         <source>fierce kick</source>
-        <translation type="unfinished"></translation>
+        <translation>pied fort</translation>
     </message>
     <message>
         <source>button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>bouton 7</translation>
     </message>
     <message>
         <source>button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>bouton 8</translation>
     </message>
     <message>
         <source>Left punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Poing gauche</translation>
     </message>
     <message>
         <source>Right Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Poing droit</translation>
     </message>
     <message>
         <source>kick</source>
-        <translation type="unfinished"></translation>
+        <translation>pied</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>garde</translation>
     </message>
     <message>
         <source>Pellmar&apos;s Kolv Controller Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurateur de manettes Kolv de Pellmar</translation>
     </message>
     <message>
         <source>Player&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;1</translation>
     </message>
     <message>
         <source>Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur &amp;2</translation>
     </message>
     <message>
         <source>Direction / Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction / Flèches</translation>
     </message>
     <message>
         <source>Direction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction %1</translation>
     </message>
     <message>
         <source>Auto Fire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir auto %1</translation>
     </message>
     <message>
         <source>Soul Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Soul Edge</translation>
     </message>
     <message>
         <source>Right kick - (Tekken) - Left kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied droit - (Tekken) - Pied gauche</translation>
     </message>
     <message>
         <source>&amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combos</translation>
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Kaillera</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir auto tous</translation>
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec DirectX</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils :</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combos définis :</translation>
     </message>
     <message>
         <source>Player ComboID  Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur ID combo  Attribuer au bouton</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur</translation>
     </message>
     <message>
         <source>ComboID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID combo</translation>
     </message>
     <message>
         <source>Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribuer au bouton</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Player 1: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1 : combos</translation>
     </message>
     <message>
         <source>Player 2: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2 : combos</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Retour</translation>
     </message>
     <message>
         <source>Auto Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir auto</translation>
     </message>
     <message>
         <source>&amp;Press Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir touches...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>&amp;Press to Assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir une touche...</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution :</translation>
     </message>
     <message>
         <source>Filtering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage :</translation>
     </message>
     <message>
         <source>Show FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les FPS</translation>
     </message>
     <message>
         <source>Frame Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut d&apos;images</translation>
     </message>
     <message>
         <source>Frame Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation d&apos;images</translation>
     </message>
     <message>
         <source>Frame Rate Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des FPS</translation>
     </message>
     <message>
         <source>Frame Rate Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS manuels :</translation>
     </message>
     <message>
         <source>Off Screen Drawing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin hors écran :</translation>
     </message>
     <message>
         <source>Glide Video Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration vidéo Glide</translation>
     </message>
     <message>
         <source>Toggle Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de bascule :</translation>
     </message>
     <message>
         <source>Toggle Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche de bascule %1</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormVideo</name>
     <message>
         <source>Auto frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images auto</translation>
     </message>
     <message>
         <source>Display FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les FPS</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage</translation>
     </message>
     <message>
         <source>Frame skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Saut d&apos;images</translation>
     </message>
     <message>
         <source>Frame limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite d&apos;images</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fenêtre :</translation>
     </message>
     <message>
         <source>Scan Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de balayage :</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;images :</translation>
     </message>
     <message>
         <source>Texture quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité des textures :</translation>
     </message>
     <message>
         <source>Texture Caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache des textures</translation>
     </message>
     <message>
         <source>Texture Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrage des textures</translation>
     </message>
     <message>
         <source>Enable Renderer Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les touches de rendu</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage :</translation>
     </message>
     <message>
         <source>Desktop Color Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs du bureau :</translation>
     </message>
     <message>
         <source>Turn Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation de l&apos;écran :</translation>
     </message>
     <message>
         <source>Blending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange :</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::ScreenfulMessage</name>
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 lignes en tout : &quot;Montrer les détails...&quot; affiche tout le texte.]</translation>
     </message>
 </context>
 </TS>
