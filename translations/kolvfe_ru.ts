@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>Use Fast Geometry</source>
-        <translation>Быстрая геометрия</translation>
+        <translation>Использовать быструю геометрию</translation>
     </message>
     <message>
         <source>Use Slow Geometry</source>
-        <translation>Медленная геометрия</translation>
+        <translation>Использовать медленную геометрию</translation>
     </message>
     <message>
         <source>No filtering</source>
@@ -406,11 +406,11 @@
     </message>
     <message>
         <source>Use Fast Memory</source>
-        <translation>Быстрая память</translation>
+        <translation>Использовать быструю память</translation>
     </message>
     <message>
         <source>Use Fast RAM Lookup</source>
-        <translation>Быстрый поиск в RAM</translation>
+        <translation>Использовать быстрый поиск в RAM</translation>
     </message>
     <message>
         <source>Code Buffer Size:</source>
@@ -418,7 +418,7 @@
     </message>
     <message>
         <source>Use Interpreter</source>
-        <translation>Интерпретатор</translation>
+        <translation>Использовать интерпретатор</translation>
     </message>
     <message>
         <source>Trop Buffer Size:</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
-        <translation>Без проверки самомодификации</translation>
+        <translation>Отключить проверку самомодификации</translation>
     </message>
     <message>
         <source>Kolv Config</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>List Only Available Roms</source>
-        <translation>Только имеющиеся ROM</translation>
+        <translation>Показывать только имеющиеся ROM</translation>
     </message>
     <message>
         <source>Auto Start Trainer</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation>Kaillera</translation>
+        <translation>Через Kaillera</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
@@ -557,7 +557,7 @@
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation>DirectX</translation>
+        <translation>Через DirectX</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>Enable Renderer Keys</source>
-        <translation>Клавиши рендерера</translation>
+        <translation>Включить клавиши рендерера</translation>
     </message>
     <message>
         <source>Reset to Default</source>
