@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>Also %1</source>
-        <translation>Também %1</translation>
+        <translation>Também usada em %1</translation>
     </message>
     <message>
         <source>Also %1 of player %2</source>
-        <translation>Também %1 do jogador %2</translation>
+        <translation>Também usada em %1 do jogador %2</translation>
     </message>
     <message>
         <source>Combo Definition</source>

@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation>Этой клавиши нет в списке: выберите другую (%1 с)</translation>
+        <translation>Этой клавиши нет в списке: выберите вручную (%1 с)</translation>
     </message>
     <message>
         <source>Keyboard</source>
