@@ -5,784 +5,784 @@
     <name>EmulatorFolderDialogs</name>
     <message>
         <source>Choose the emulator folder again, or go on without the emulator?</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータのフォルダを選び直しますか？ それともエミュレータなしで続行しますか？</translation>
     </message>
     <message>
         <source>&amp;Choose Again</source>
-        <translation type="unfinished"></translation>
+        <translation>選び直す(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Go On Without It</source>
-        <translation type="unfinished"></translation>
+        <translation>なしで続行(&amp;G)</translation>
     </message>
     <message>
         <source>Choose the folder that holds Kolv.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolv.exe のあるフォルダを選択</translation>
     </message>
     <message>
         <source>The folder that holds Kolv.exe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolv.exe のあるフォルダ:</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>EmulatorStopQuestion</name>
     <message>
         <source>The emulator is still running. Stop it and play %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータはまだ実行中です。停止して %1 をプレイしますか？</translation>
     </message>
     <message>
         <source>&amp;Stop and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>停止してプレイ(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Play Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>そのままプレイ(&amp;P)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>kolv</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は存在しません。</translation>
     </message>
     <message>
         <source>Use Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>既定の設定を使用</translation>
     </message>
     <message>
         <source>Strider 2 (USA) Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Strider 2 (USA) 用の設定</translation>
     </message>
     <message>
         <source>Use Fast Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>高速ジオメトリを使用</translation>
     </message>
     <message>
         <source>Use Slow Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>低速ジオメトリを使用</translation>
     </message>
     <message>
         <source>No filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタなし</translation>
     </message>
     <message>
         <source>Bilinear filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>バイリニア フィルタ</translation>
     </message>
     <message>
         <source>Bilinear filtering, not sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>バイリニア (スプライト以外)</translation>
     </message>
     <message>
         <source>&amp;Background Graphic...</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像(&amp;B)...</translation>
     </message>
     <message>
         <source>Coin 1</source>
-        <translation type="unfinished"></translation>
+        <translation>コイン 1</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>テスト</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>サービス</translation>
     </message>
     <message>
         <source>Start 1</source>
-        <translation type="unfinished"></translation>
+        <translation>スタート 1</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン %1</translation>
     </message>
     <message>
         <source>the combo key</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボキー</translation>
     </message>
     <message>
         <source>Also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と重複</translation>
     </message>
     <message>
         <source>Also %1 of player %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %2 の %1 と重複</translation>
     </message>
     <message>
         <source>Combo Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボの定義</translation>
     </message>
     <message>
         <source>You can define up to 32 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボは 32 個まで定義できます</translation>
     </message>
     <message>
         <source>combos are available for every player</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボはどのプレイヤーでも使えます</translation>
     </message>
     <message>
         <source>Syntax is :</source>
-        <translation type="unfinished"></translation>
+        <translation>書式:</translation>
     </message>
     <message>
         <source> d   down</source>
-        <translation type="unfinished"></translation>
+        <translation> d   下</translation>
     </message>
     <message>
         <source> u   up</source>
-        <translation type="unfinished"></translation>
+        <translation> u   上</translation>
     </message>
     <message>
         <source> r   right</source>
-        <translation type="unfinished"></translation>
+        <translation> r   右</translation>
     </message>
     <message>
         <source> l   left</source>
-        <translation type="unfinished"></translation>
+        <translation> l   左</translation>
     </message>
     <message>
         <source> s   start</source>
-        <translation type="unfinished"></translation>
+        <translation> s   スタート</translation>
     </message>
     <message>
         <source> b1  button 1</source>
-        <translation type="unfinished"></translation>
+        <translation> b1  ボタン 1</translation>
     </message>
     <message>
         <source> bn  button n</source>
-        <translation type="unfinished"></translation>
+        <translation> bn  ボタン n</translation>
     </message>
     <message>
         <source> , is the separator for each frame</source>
-        <translation type="unfinished"></translation>
+        <translation> , はフレームの区切り</translation>
     </message>
     <message>
         <source>see below for examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>例:</translation>
     </message>
     <message>
         <source>;hadoken from left</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken 左側から</translation>
     </message>
     <message>
         <source>;hadoken from right</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken 右側から</translation>
     </message>
     <message>
         <source>Please assign a key to the combo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボ %1 にキーを割り当ててください</translation>
     </message>
     <message>
         <source>Press the key or gamepad input for %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に使うキーかパッドのボタンを押してください (%2 秒)</translation>
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>そのキーは一覧にありません: 一覧から選んでください (%1 秒)</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>パッド</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>
     <message>
         <source>The background window needs an X server (X11 or XWayland) to catch the emulator&apos;s window; KolvFE runs on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景ウィンドウがエミュレータのウィンドウを取り込むには X サーバー (X11 または XWayland) が必要です。KolvFE は &quot;%1&quot; で動作しています。</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::FormMain</name>
     <message>
         <source>%1: the emulator&apos;s output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: エミュレータの出力</translation>
     </message>
     <message>
         <source>The emulator&apos;s output cannot be written: &apos;%1&apos; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータの出力を書き込めません: &apos;%1&apos; はファイルではありません。</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル &apos;%1&apos; は存在しません。</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ</translation>
     </message>
     <message>
         <source>View Output</source>
-        <translation type="unfinished"></translation>
+        <translation>出力を表示</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>スイッチ:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログ</translation>
     </message>
     <message>
         <source>Store DOS output to output.txt. Press &apos;Play&apos; then &apos;View Output&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS の出力を output.txt に保存します。&apos;プレイ&apos; を押してから &apos;出力を表示&apos; を押してください</translation>
     </message>
     <message>
         <source>Game Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム別設定</translation>
     </message>
     <message>
         <source>Use configutation files specific for the selected game</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したゲーム専用の設定ファイルを使います</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイを押したらフロントエンドを閉じます</translation>
     </message>
     <message>
         <source>Click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックで開始</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンショット</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータを停止(&amp;S)</translation>
     </message>
     <message>
         <source>View Output File...</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ファイルを表示...</translation>
     </message>
     <message>
         <source>Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーナーを起動</translation>
     </message>
     <message>
         <source>&amp;Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータのフォルダ(&amp;E)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Video Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオの設定(&amp;V)...</translation>
     </message>
     <message>
         <source>&amp;Controller Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>コントローラの設定(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Use Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像を使用(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Kolv...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolv について(&amp;A)...</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>ログを表示(&amp;L)</translation>
     </message>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のスクリーンショット</translation>
     </message>
     <message>
         <source>No emulator folder yet. Choose the folder that holds Kolv.exe with File &gt; Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータのフォルダが未設定です。Kolv.exe のあるフォルダを選ぶには: ファイル &gt; エミュレータのフォルダ...</translation>
     </message>
     <message>
         <source>Preparing Wine for the first start…</source>
-        <translation type="unfinished"></translation>
+        <translation>初回起動のために Wine を準備しています…</translation>
     </message>
     <message>
         <source>Written by the KolvFE team</source>
-        <translation type="unfinished"></translation>
+        <translation>作成: KolvFE チーム</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::LogWindow</name>
     <message>
         <source>KolvFE Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>KolvFE ログ - %1</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormBezel</name>
     <message>
         <source>Graphic Files (*.jpg;*.gif;*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイル (*.jpg;*.gif;*.bmp)</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>エミュレータを停止(&amp;S)</translation>
     </message>
     <message>
         <source>Open Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>背景画像を開く</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormConfig</name>
     <message>
         <source>Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンドを使用</translation>
     </message>
     <message>
         <source>Filter Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタを有効化</translation>
     </message>
     <message>
         <source>Filter Cutoff:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタのカットオフ:</translation>
     </message>
     <message>
         <source>Surround Lite Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround Lite を有効化</translation>
     </message>
     <message>
         <source>Surround Lite Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround Lite の倍率:</translation>
     </message>
     <message>
         <source>Stereo Exciter</source>
-        <translation type="unfinished"></translation>
+        <translation>ステレオ エキサイター</translation>
     </message>
     <message>
         <source>Use Fast Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>高速メモリを使用</translation>
     </message>
     <message>
         <source>Use Fast RAM Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>高速 RAM 参照を使用</translation>
     </message>
     <message>
         <source>Code Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>コードバッファのサイズ:</translation>
     </message>
     <message>
         <source>Use Interpreter</source>
-        <translation type="unfinished"></translation>
+        <translation>インタプリタを使用</translation>
     </message>
     <message>
         <source>Trop Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop バッファのサイズ:</translation>
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
-        <translation type="unfinished"></translation>
+        <translation>自己書き換えチェックを無効化</translation>
     </message>
     <message>
         <source>Kolv Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolv の設定</translation>
     </message>
     <message>
         <source>Roms directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>ROM フォルダ:</translation>
     </message>
     <message>
         <source>List Only Available Roms</source>
-        <translation type="unfinished"></translation>
+        <translation>存在する ROM のみ表示</translation>
     </message>
     <message>
         <source>Auto Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>トレーナーを自動起動</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Select the desired folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを選択してください:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormController</name>
     <message>
         <source>weak punch</source>
-        <translation type="unfinished"></translation>
+        <translation>弱パンチ</translation>
     </message>
     <message>
         <source>middle punch</source>
-        <translation type="unfinished"></translation>
+        <translation>中パンチ</translation>
     </message>
     <message>
         <source>fierce punch</source>
-        <translation type="unfinished"></translation>
+        <translation>強パンチ</translation>
     </message>
     <message>
         <source>weak kick</source>
-        <translation type="unfinished"></translation>
+        <translation>弱キック</translation>
     </message>
     <message>
         <source>middle kick</source>
-        <translation type="unfinished"></translation>
+        <translation>中キック</translation>
     </message>
     <message>
         <source>fierce kick</source>
-        <translation type="unfinished"></translation>
+        <translation>強キック</translation>
     </message>
     <message>
         <source>button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン 7</translation>
     </message>
     <message>
         <source>button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン 8</translation>
     </message>
     <message>
         <source>Left punch</source>
-        <translation type="unfinished"></translation>
+        <translation>左パンチ</translation>
     </message>
     <message>
         <source>Right Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>右パンチ</translation>
     </message>
     <message>
         <source>kick</source>
-        <translation type="unfinished"></translation>
+        <translation>キック</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>ガード</translation>
     </message>
     <message>
         <source>Pellmar&apos;s Kolv Controller Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmar の Kolv コントローラ設定</translation>
     </message>
     <message>
         <source>Player&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー &amp;1</translation>
     </message>
     <message>
         <source>Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー &amp;2</translation>
     </message>
     <message>
         <source>Direction / Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 / 矢印</translation>
     </message>
     <message>
         <source>Direction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>方向 %1</translation>
     </message>
     <message>
         <source>Auto Fire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>連射 %1</translation>
     </message>
     <message>
         <source>Soul Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Soul Edge</translation>
     </message>
     <message>
         <source>Right kick - (Tekken) - Left kick</source>
-        <translation type="unfinished"></translation>
+        <translation>右キック - (Tekken) - 左キック</translation>
     </message>
     <message>
         <source>&amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボ(&amp;C)</translation>
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaillera を使用</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて連射</translation>
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation type="unfinished"></translation>
+        <translation>DirectX を使用</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置:</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済みのコンボ:</translation>
     </message>
     <message>
         <source>Player ComboID  Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー  コンボ ID  割り当てるボタン</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>ComboID</source>
-        <translation type="unfinished"></translation>
+        <translation>コンボ ID</translation>
     </message>
     <message>
         <source>Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当てるボタン</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加(&amp;A)</translation>
     </message>
     <message>
         <source>Player 1: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー 1: コンボ</translation>
     </message>
     <message>
         <source>Player 2: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー 2: コンボ</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; 戻る(&amp;B)</translation>
     </message>
     <message>
         <source>Auto Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>連射</translation>
     </message>
     <message>
         <source>&amp;Press Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>キー入力(&amp;P)...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>&amp;Press to Assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>押して割り当て(&amp;P)...</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし(&amp;N)</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度:</translation>
     </message>
     <message>
         <source>Filtering:</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタリング:</translation>
     </message>
     <message>
         <source>Show FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS を表示</translation>
     </message>
     <message>
         <source>Frame Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームスキップ</translation>
     </message>
     <message>
         <source>Frame Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム制限</translation>
     </message>
     <message>
         <source>Frame Rate Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート検出</translation>
     </message>
     <message>
         <source>Frame Rate Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>手動フレームレート:</translation>
     </message>
     <message>
         <source>Off Screen Drawing:</source>
-        <translation type="unfinished"></translation>
+        <translation>オフスクリーン描画:</translation>
     </message>
     <message>
         <source>Glide Video Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Glide ビデオ設定</translation>
     </message>
     <message>
         <source>Toggle Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替えキー:</translation>
     </message>
     <message>
         <source>Toggle Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>切り替えキー %1</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormVideo</name>
     <message>
         <source>Auto frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>自動フレームレート</translation>
     </message>
     <message>
         <source>Display FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>FPS を表示</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>フルスクリーン</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>ディザリング</translation>
     </message>
     <message>
         <source>Frame skip</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームスキップ</translation>
     </message>
     <message>
         <source>Frame limit</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム制限</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウサイズ:</translation>
     </message>
     <message>
         <source>Scan Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンライン:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート:</translation>
     </message>
     <message>
         <source>Texture quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャ品質:</translation>
     </message>
     <message>
         <source>Texture Caching</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャキャッシュ</translation>
     </message>
     <message>
         <source>Texture Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>テクスチャフィルタ</translation>
     </message>
     <message>
         <source>Enable Renderer Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>レンダラーのキーを有効化</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット:</translation>
     </message>
     <message>
         <source>Desktop Color Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップの色深度:</translation>
     </message>
     <message>
         <source>Turn Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の回転:</translation>
     </message>
     <message>
         <source>Blending:</source>
-        <translation type="unfinished"></translation>
+        <translation>ブレンド:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::ScreenfulMessage</name>
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[全 %1 行: &quot;詳細を表示...&quot; で全文を表示します。]</translation>
     </message>
 </context>
 </TS>

@@ -5,784 +5,784 @@
     <name>EmulatorFolderDialogs</name>
     <message>
         <source>Choose the emulator folder again, or go on without the emulator?</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta do emulador de novo ou continuar sem o emulador?</translation>
     </message>
     <message>
         <source>&amp;Choose Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escolher de novo</translation>
     </message>
     <message>
         <source>&amp;Go On Without It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar sem ele</translation>
     </message>
     <message>
         <source>Choose the folder that holds Kolv.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta que contém o Kolv.exe</translation>
     </message>
     <message>
         <source>The folder that holds Kolv.exe:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta que contém o Kolv.exe:</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;colher</translation>
     </message>
 </context>
 <context>
     <name>EmulatorStopQuestion</name>
     <message>
         <source>The emulator is still running. Stop it and play %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>O emulador ainda está em execução. Pará-lo e jogar %1?</translation>
     </message>
     <message>
         <source>&amp;Stop and Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar e jogar</translation>
     </message>
     <message>
         <source>&amp;Play Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogar assim mesmo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kolv</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe.</translation>
     </message>
     <message>
         <source>Use Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar configurações padrão</translation>
     </message>
     <message>
         <source>Strider 2 (USA) Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de Strider 2 (USA)</translation>
     </message>
     <message>
         <source>Use Fast Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar geometria rápida</translation>
     </message>
     <message>
         <source>Use Slow Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar geometria lenta</translation>
     </message>
     <message>
         <source>No filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem filtragem</translation>
     </message>
     <message>
         <source>Bilinear filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem bilinear</translation>
     </message>
     <message>
         <source>Bilinear filtering, not sprites</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem bilinear, exceto sprites</translation>
     </message>
     <message>
         <source>&amp;Background Graphic...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imagem de fundo...</translation>
     </message>
     <message>
         <source>Coin 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda 1</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço</translation>
     </message>
     <message>
         <source>Start 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Start 1</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão %1</translation>
     </message>
     <message>
         <source>the combo key</source>
-        <translation type="unfinished"></translation>
+        <translation>a tecla do combo</translation>
     </message>
     <message>
         <source>Also %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Também usada em %1</translation>
     </message>
     <message>
         <source>Also %1 of player %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Também usada em %1 do jogador %2</translation>
     </message>
     <message>
         <source>Combo Definition</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição de combos</translation>
     </message>
     <message>
         <source>You can define up to 32 combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode definir até 32 combos</translation>
     </message>
     <message>
         <source>combos are available for every player</source>
-        <translation type="unfinished"></translation>
+        <translation>os combos valem para todos os jogadores</translation>
     </message>
     <message>
         <source>Syntax is :</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintaxe:</translation>
     </message>
     <message>
         <source> d   down</source>
-        <translation type="unfinished"></translation>
+        <translation> d   baixo</translation>
     </message>
     <message>
         <source> u   up</source>
-        <translation type="unfinished"></translation>
+        <translation> u   cima</translation>
     </message>
     <message>
         <source> r   right</source>
-        <translation type="unfinished"></translation>
+        <translation> r   direita</translation>
     </message>
     <message>
         <source> l   left</source>
-        <translation type="unfinished"></translation>
+        <translation> l   esquerda</translation>
     </message>
     <message>
         <source> s   start</source>
-        <translation type="unfinished"></translation>
+        <translation> s   start</translation>
     </message>
     <message>
         <source> b1  button 1</source>
-        <translation type="unfinished"></translation>
+        <translation> b1  botão 1</translation>
     </message>
     <message>
         <source> bn  button n</source>
-        <translation type="unfinished"></translation>
+        <translation> bn  botão n</translation>
     </message>
     <message>
         <source> , is the separator for each frame</source>
-        <translation type="unfinished"></translation>
+        <translation> , separa cada quadro</translation>
     </message>
     <message>
         <source>see below for examples:</source>
-        <translation type="unfinished"></translation>
+        <translation>exemplos abaixo:</translation>
     </message>
     <message>
         <source>;hadoken from left</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken da esquerda</translation>
     </message>
     <message>
         <source>;hadoken from right</source>
-        <translation type="unfinished"></translation>
+        <translation>;hadoken da direita</translation>
     </message>
     <message>
         <source>Please assign a key to the combo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribua uma tecla ao combo %1</translation>
     </message>
     <message>
         <source>Press the key or gamepad input for %1 (%2 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla ou o botão do controle para %1 (%2 s)</translation>
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa tecla não está na lista: escolha uma nela (%1 s)</translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>
     <message>
         <source>The background window needs an X server (X11 or XWayland) to catch the emulator&apos;s window; KolvFE runs on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela de fundo precisa de um servidor X (X11 ou XWayland) para capturar a janela do emulador; o KolvFE está rodando em &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::FormMain</name>
     <message>
         <source>%1: the emulator&apos;s output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: saída do emulador</translation>
     </message>
     <message>
         <source>The emulator&apos;s output cannot be written: &apos;%1&apos; is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a saída do emulador: &apos;%1&apos; não é um arquivo.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &apos;%1&apos; não existe.</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>View Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver saída</translation>
     </message>
     <message>
         <source>Switches:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Store DOS output to output.txt. Press &apos;Play&apos; then &apos;View Output&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava a saída do DOS em output.txt. Clique em &apos;Jogar&apos; e depois em &apos;Ver saída&apos;</translation>
     </message>
     <message>
         <source>Game Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. do jogo</translation>
     </message>
     <message>
         <source>Use configutation files specific for the selected game</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa arquivos de configuração próprios do jogo selecionado</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha o frontend ao clicar em Jogar</translation>
     </message>
     <message>
         <source>Click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para iniciar</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de tela</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar emulador</translation>
     </message>
     <message>
         <source>View Output File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver arquivo de saída...</translation>
     </message>
     <message>
         <source>Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar trainer</translation>
     </message>
     <message>
         <source>&amp;Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do &amp;emulador...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Video Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;vídeo...</translation>
     </message>
     <message>
         <source>&amp;Controller Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;controles...</translation>
     </message>
     <message>
         <source>&amp;Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurações...</translation>
     </message>
     <message>
         <source>&amp;Use Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar imagem de fundo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About Kolv...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Kolv...</translation>
     </message>
     <message>
         <source>Show &amp;Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;log</translation>
     </message>
     <message>
         <source>Screenshot of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de tela de %1</translation>
     </message>
     <message>
         <source>No emulator folder yet. Choose the folder that holds Kolv.exe with File &gt; Emulator Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta do emulador ainda. Escolha a pasta que contém o Kolv.exe em Arquivo &gt; Pasta do emulador...</translation>
     </message>
     <message>
         <source>Preparing Wine for the first start…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando o Wine para a primeira execução…</translation>
     </message>
     <message>
         <source>Written by the KolvFE team</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito pela equipe do KolvFE</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::LogWindow</name>
     <message>
         <source>KolvFE Log - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log do KolvFE - %1</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormBezel</name>
     <message>
         <source>Graphic Files (*.jpg;*.gif;*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.jpg;*.gif;*.bmp)</translation>
     </message>
     <message>
         <source>&amp;Stop Emulator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar emulador</translation>
     </message>
     <message>
         <source>Open Background Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem de fundo</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormConfig</name>
     <message>
         <source>Use Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar som</translation>
     </message>
     <message>
         <source>Filter Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar filtro</translation>
     </message>
     <message>
         <source>Filter Cutoff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte do filtro:</translation>
     </message>
     <message>
         <source>Surround Lite Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar Surround Lite</translation>
     </message>
     <message>
         <source>Surround Lite Multiplier:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador Surround Lite:</translation>
     </message>
     <message>
         <source>Stereo Exciter</source>
-        <translation type="unfinished"></translation>
+        <translation>Excitador estéreo</translation>
     </message>
     <message>
         <source>Use Fast Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar memória rápida</translation>
     </message>
     <message>
         <source>Use Fast RAM Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar busca rápida na RAM</translation>
     </message>
     <message>
         <source>Code Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do buffer de código:</translation>
     </message>
     <message>
         <source>Use Interpreter</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar interpretador</translation>
     </message>
     <message>
         <source>Trop Buffer Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do buffer Trop:</translation>
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar verificação de automodificação</translation>
     </message>
     <message>
         <source>Kolv Config</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração do Kolv</translation>
     </message>
     <message>
         <source>Roms directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de ROMs:</translation>
     </message>
     <message>
         <source>List Only Available Roms</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar só ROMs disponíveis</translation>
     </message>
     <message>
         <source>Auto Start Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar trainer automaticamente</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select the desired folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta desejada:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormController</name>
     <message>
         <source>weak punch</source>
-        <translation type="unfinished"></translation>
+        <translation>soco fraco</translation>
     </message>
     <message>
         <source>middle punch</source>
-        <translation type="unfinished"></translation>
+        <translation>soco médio</translation>
     </message>
     <message>
         <source>fierce punch</source>
-        <translation type="unfinished"></translation>
+        <translation>soco forte</translation>
     </message>
     <message>
         <source>weak kick</source>
-        <translation type="unfinished"></translation>
+        <translation>chute fraco</translation>
     </message>
     <message>
         <source>middle kick</source>
-        <translation type="unfinished"></translation>
+        <translation>chute médio</translation>
     </message>
     <message>
         <source>fierce kick</source>
-        <translation type="unfinished"></translation>
+        <translation>chute forte</translation>
     </message>
     <message>
         <source>button 7</source>
-        <translation type="unfinished"></translation>
+        <translation>botão 7</translation>
     </message>
     <message>
         <source>button 8</source>
-        <translation type="unfinished"></translation>
+        <translation>botão 8</translation>
     </message>
     <message>
         <source>Left punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Soco esquerdo</translation>
     </message>
     <message>
         <source>Right Punch</source>
-        <translation type="unfinished"></translation>
+        <translation>Soco direito</translation>
     </message>
     <message>
         <source>kick</source>
-        <translation type="unfinished"></translation>
+        <translation>chute</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>defesa</translation>
     </message>
     <message>
         <source>Pellmar&apos;s Kolv Controller Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurador de controles do Kolv, de Pellmar</translation>
     </message>
     <message>
         <source>Player&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador &amp;1</translation>
     </message>
     <message>
         <source>Player &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador &amp;2</translation>
     </message>
     <message>
         <source>Direction / Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção / Setas</translation>
     </message>
     <message>
         <source>Direction %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção %1</translation>
     </message>
     <message>
         <source>Auto Fire %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo %1</translation>
     </message>
     <message>
         <source>Soul Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Soul Edge</translation>
     </message>
     <message>
         <source>Right kick - (Tekken) - Left kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute direito - (Tekken) - Chute esquerdo</translation>
     </message>
     <message>
         <source>&amp;Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Combos</translation>
     </message>
     <message>
         <source>Use Kaillera</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar Kaillera</translation>
     </message>
     <message>
         <source>Auto Fire All</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo: todos</translation>
     </message>
     <message>
         <source>Use DirectX</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar DirectX</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Layouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts:</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combos definidos:</translation>
     </message>
     <message>
         <source>Player ComboID  Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador  Combo  Atribuir ao botão</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>ComboID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do combo</translation>
     </message>
     <message>
         <source>Assign to Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir ao botão</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incluir</translation>
     </message>
     <message>
         <source>Player 1: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 1: combos</translation>
     </message>
     <message>
         <source>Player 2: Combos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 2: combos</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>Auto Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>&amp;Press Keys...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar teclas...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>&amp;Press to Assign...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pressionar para atribuir...</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nenhuma</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>
     <message>
         <source>Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução:</translation>
     </message>
     <message>
         <source>Filtering:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem:</translation>
     </message>
     <message>
         <source>Show FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar FPS</translation>
     </message>
     <message>
         <source>Frame Skipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular quadros</translation>
     </message>
     <message>
         <source>Frame Limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar quadros</translation>
     </message>
     <message>
         <source>Frame Rate Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar taxa de quadros</translation>
     </message>
     <message>
         <source>Frame Rate Manual:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros manual:</translation>
     </message>
     <message>
         <source>Off Screen Drawing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho fora da tela:</translation>
     </message>
     <message>
         <source>Glide Video Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração de vídeo Glide</translation>
     </message>
     <message>
         <source>Toggle Keys:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de alternância:</translation>
     </message>
     <message>
         <source>Toggle Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla de alternância %1</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::FormVideo</name>
     <message>
         <source>Auto frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros automática</translation>
     </message>
     <message>
         <source>Display FPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir FPS</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Dithering</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontilhado</translation>
     </message>
     <message>
         <source>Frame skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular quadros</translation>
     </message>
     <message>
         <source>Frame limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar quadros</translation>
     </message>
     <message>
         <source>Window Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da janela:</translation>
     </message>
     <message>
         <source>Scan Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de varredura:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros:</translation>
     </message>
     <message>
         <source>Texture quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade de textura:</translation>
     </message>
     <message>
         <source>Texture Caching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de texturas</translation>
     </message>
     <message>
         <source>Texture Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem de texturas</translation>
     </message>
     <message>
         <source>Enable Renderer Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar teclas do renderizador</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Preset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição:</translation>
     </message>
     <message>
         <source>Desktop Color Depth:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade de cor:</translation>
     </message>
     <message>
         <source>Turn Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar tela:</translation>
     </message>
     <message>
         <source>Blending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistura:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::ScreenfulMessage</name>
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1 linhas no total: &quot;Mostrar detalhes...&quot; mostra o texto inteiro.]</translation>
     </message>
 </context>
 </TS>
