@@ -627,6 +627,10 @@
         <source>&amp;None</source>
         <translation>&amp;Keine</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>

@@ -5,7 +5,7 @@
     <name>EmulatorFolderDialogs</name>
     <message>
         <source>Choose the emulator folder again, or go on without the emulator?</source>
-        <translation>Choisir à nouveau le dossier de l&apos;émulateur, ou continuer sans l&apos;émulateur ?</translation>
+        <translation>Choisir à nouveau le dossier de l&apos;émulateur, ou continuer sans l&apos;émulateur&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Choose Again</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The folder that holds Kolv.exe:</source>
-        <translation>Le dossier contenant Kolv.exe :</translation>
+        <translation>Le dossier contenant Kolv.exe&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Choose</source>
@@ -32,7 +32,7 @@
     <name>EmulatorStopQuestion</name>
     <message>
         <source>The emulator is still running. Stop it and play %1?</source>
-        <translation>L&apos;émulateur est toujours en cours. L&apos;arrêter et jouer à %1 ?</translation>
+        <translation>L&apos;émulateur est toujours en cours. L&apos;arrêter et jouer à %1&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Stop and Play</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Syntax is :</source>
-        <translation>Syntaxe :</translation>
+        <translation>Syntaxe&#xa0;:</translation>
     </message>
     <message>
         <source> d   down</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>see below for examples:</source>
-        <translation>voir les exemples ci-dessous :</translation>
+        <translation>voir les exemples ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>;hadoken from left</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>That key has no entry: pick one from the list (%1 s)</source>
-        <translation>Cette touche n&apos;a pas d&apos;entrée : choisissez-en une dans la liste (%1 s)</translation>
+        <translation>Cette touche n&apos;a pas d&apos;entrée&#xa0;: choisissez-en une dans la liste (%1 s)</translation>
     </message>
     <message>
         <source>Keyboard</source>
@@ -218,18 +218,18 @@
     <name>kolv::app::DisplayChoice</name>
     <message>
         <source>The background window needs an X server (X11 or XWayland) to catch the emulator&apos;s window; KolvFE runs on &quot;%1&quot;.</source>
-        <translation>La fenêtre d&apos;arrière-plan a besoin d&apos;un serveur X (X11 ou XWayland) pour capturer la fenêtre de l&apos;émulateur ; KolvFE tourne sur &quot;%1&quot;.</translation>
+        <translation>La fenêtre d&apos;arrière-plan a besoin d&apos;un serveur X (X11 ou XWayland) pour capturer la fenêtre de l&apos;émulateur&#xa0;; KolvFE tourne sur &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>kolv::app::FormMain</name>
     <message>
         <source>%1: the emulator&apos;s output</source>
-        <translation>%1 : sortie de l&apos;émulateur</translation>
+        <translation>%1&#xa0;: sortie de l&apos;émulateur</translation>
     </message>
     <message>
         <source>The emulator&apos;s output cannot be written: &apos;%1&apos; is not a file.</source>
-        <translation>Impossible d&apos;écrire la sortie de l&apos;émulateur : &apos;%1&apos; n&apos;est pas un fichier.</translation>
+        <translation>Impossible d&apos;écrire la sortie de l&apos;émulateur&#xa0;: &apos;%1&apos; n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; does not exist.</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Switches:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Log</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Filter Cutoff:</source>
-        <translation>Coupure du filtre :</translation>
+        <translation>Coupure du filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Surround Lite Enable</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Surround Lite Multiplier:</source>
-        <translation>Multiplicateur Surround Lite :</translation>
+        <translation>Multiplicateur Surround Lite&#xa0;:</translation>
     </message>
     <message>
         <source>Stereo Exciter</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Code Buffer Size:</source>
-        <translation>Taille du tampon de code :</translation>
+        <translation>Taille du tampon de code&#xa0;:</translation>
     </message>
     <message>
         <source>Use Interpreter</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Trop Buffer Size:</source>
-        <translation>Taille du tampon Trop :</translation>
+        <translation>Taille du tampon Trop&#xa0;:</translation>
     </message>
     <message>
         <source>Disable Self-Modifer Check</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Roms directory:</source>
-        <translation>Dossier des ROM :</translation>
+        <translation>Dossier des ROM&#xa0;:</translation>
     </message>
     <message>
         <source>List Only Available Roms</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>Select the desired folder:</source>
-        <translation>Choisissez le dossier voulu :</translation>
+        <translation>Choisissez le dossier voulu&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>Layouts:</source>
-        <translation>Profils :</translation>
+        <translation>Profils&#xa0;:</translation>
     </message>
     <message>
         <source>Defined Combos:</source>
-        <translation>Combos définis :</translation>
+        <translation>Combos définis&#xa0;:</translation>
     </message>
     <message>
         <source>Player ComboID  Assign to Button</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>Player 1: Combos</source>
-        <translation>Joueur 1 : combos</translation>
+        <translation>Joueur 1&#xa0;: combos</translation>
     </message>
     <message>
         <source>Player 2: Combos</source>
-        <translation>Joueur 2 : combos</translation>
+        <translation>Joueur 2&#xa0;: combos</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
@@ -627,16 +627,20 @@
         <source>&amp;None</source>
         <translation>&amp;Aucune</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>
     <message>
         <source>Resolution:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Filtering:</source>
-        <translation>Filtrage :</translation>
+        <translation>Filtrage&#xa0;:</translation>
     </message>
     <message>
         <source>Show FPS</source>
@@ -656,11 +660,11 @@
     </message>
     <message>
         <source>Frame Rate Manual:</source>
-        <translation>FPS manuels :</translation>
+        <translation>FPS manuels&#xa0;:</translation>
     </message>
     <message>
         <source>Off Screen Drawing:</source>
-        <translation>Dessin hors écran :</translation>
+        <translation>Dessin hors écran&#xa0;:</translation>
     </message>
     <message>
         <source>Glide Video Configuration</source>
@@ -668,7 +672,7 @@
     </message>
     <message>
         <source>Toggle Keys:</source>
-        <translation>Touches de bascule :</translation>
+        <translation>Touches de bascule&#xa0;:</translation>
     </message>
     <message>
         <source>Toggle Key %1</source>
@@ -715,19 +719,19 @@
     </message>
     <message>
         <source>Window Size:</source>
-        <translation>Taille de la fenêtre :</translation>
+        <translation>Taille de la fenêtre&#xa0;:</translation>
     </message>
     <message>
         <source>Scan Lines:</source>
-        <translation>Lignes de balayage :</translation>
+        <translation>Lignes de balayage&#xa0;:</translation>
     </message>
     <message>
         <source>Frame Rate:</source>
-        <translation>Fréquence d&apos;images :</translation>
+        <translation>Fréquence d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>Texture quality:</source>
-        <translation>Qualité des textures :</translation>
+        <translation>Qualité des textures&#xa0;:</translation>
     </message>
     <message>
         <source>Texture Caching</source>
@@ -763,26 +767,26 @@
     </message>
     <message>
         <source>Preset:</source>
-        <translation>Préréglage :</translation>
+        <translation>Préréglage&#xa0;:</translation>
     </message>
     <message>
         <source>Desktop Color Depth:</source>
-        <translation>Couleurs du bureau :</translation>
+        <translation>Couleurs du bureau&#xa0;:</translation>
     </message>
     <message>
         <source>Turn Display:</source>
-        <translation>Rotation de l&apos;écran :</translation>
+        <translation>Rotation de l&apos;écran&#xa0;:</translation>
     </message>
     <message>
         <source>Blending:</source>
-        <translation>Mélange :</translation>
+        <translation>Mélange&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>kolv::ui::ScreenfulMessage</name>
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
-        <translation>[%1 lignes en tout : &quot;Montrer les détails...&quot; affiche tout le texte.]</translation>
+        <translation>[%1 lignes en tout&#xa0;: &quot;Montrer les détails...&quot; affiche tout le texte.]</translation>
     </message>
 </context>
 </TS>

@@ -627,6 +627,10 @@
         <source>&amp;None</source>
         <translation>なし(&amp;N)</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>プレイヤー %1</translation>
+    </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>

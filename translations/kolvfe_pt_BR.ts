@@ -627,6 +627,10 @@
         <source>&amp;None</source>
         <translation>&amp;Nenhuma</translation>
     </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
 </context>
 <context>
     <name>kolv::ui::FormGlide</name>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 namespace kolv::app {
@@ -26,7 +27,8 @@ Translations::Translations(const QLocale& locale)
     // The locale's languages in order of preference: the first one translated wins.
     if (!m_own.load(locale, QStringLiteral("kolvfe"), QStringLiteral("_"), kOwnFolder))
         return;
-    m_language = m_own.language();
+    // As the file names it ("de", "pt_BR"), not as its translators' tool wrote it ("de_DE").
+    m_language = QFileInfo(m_own.filePath()).completeBaseName().mid(kOwnPrefix.size());
     QCoreApplication::installTranslator(&m_own);
     if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
