@@ -789,4 +789,12 @@
         <translation>[%1 líneas en total: &quot;Mostrar los detalles...&quot; muestra todo el texto.]</translation>
     </message>
 </context>
+<context>
+    <name>kolv::ui::Twips</name>
+    <message>
+        <source>Ag</source>
+        <extracomment>A few letters of the language&apos;s own script, the tallest it has: the fixed windows grow to give a line of them its height.</extracomment>
+        <translation>ÁÑÉgy</translation>
+    </message>
+</context>
 </TS>

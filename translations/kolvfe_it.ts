@@ -789,4 +789,12 @@
         <translation>[%1 righe in tutto: &quot;Mostra dettagli...&quot; mostra tutto il testo.]</translation>
     </message>
 </context>
+<context>
+    <name>kolv::ui::Twips</name>
+    <message>
+        <source>Ag</source>
+        <extracomment>A few letters of the language&apos;s own script, the tallest it has: the fixed windows grow to give a line of them its height.</extracomment>
+        <translation>ÀÈÌgy</translation>
+    </message>
+</context>
 </TS>

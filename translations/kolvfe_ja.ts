@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close the frontend when you click Play button</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>&amp;Combos</source>
-        <translation>コンボ(&amp;C)</translation>
+        <translation>コンボ</translation>
     </message>
     <message>
         <source>Use Kaillera</source>
@@ -787,6 +787,14 @@
     <message>
         <source>[%1 lines in all: &quot;Show Details...&quot; shows the whole text.]</source>
         <translation>[全 %1 行: &quot;詳細を表示...&quot; で全文を表示します。]</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::ui::Twips</name>
+    <message>
+        <source>Ag</source>
+        <extracomment>A few letters of the language&apos;s own script, the tallest it has: the fixed windows grow to give a line of them its height.</extracomment>
+        <translation>漢字かなカナ</translation>
     </message>
 </context>
 </TS>

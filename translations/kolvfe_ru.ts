@@ -789,4 +789,12 @@
         <translation>[Всего строк: %1; &quot;Показать подробности...&quot; показывает весь текст.]</translation>
     </message>
 </context>
+<context>
+    <name>kolv::ui::Twips</name>
+    <message>
+        <source>Ag</source>
+        <extracomment>A few letters of the language&apos;s own script, the tallest it has: the fixed windows grow to give a line of them its height.</extracomment>
+        <translation>ЙЁДщу</translation>
+    </message>
+</context>
 </TS>

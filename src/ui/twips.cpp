@@ -1,5 +1,6 @@
 #include "ui/twips.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 
@@ -20,6 +21,16 @@ int rounded(qreal pixels)
     return static_cast<int>(std::lround(pixels));
 }
 
+// The height of a line in the language in use: letters the font lacks (Japanese in a Latin
+// font) come from a font whose lines may be taller than its own.
+qreal lineHeight(const QFontMetricsF& metrics)
+{
+    //: A few letters of the language's own script, the tallest it has: the fixed windows grow
+    //: to give a line of them its height.
+    const QString letters = QCoreApplication::translate("kolv::ui::Twips", "Ag");
+    return std::max(metrics.height(), metrics.boundingRect(letters).height());
+}
+
 }  // namespace
 
 Twips::Twips(const QFont& inUse)
@@ -27,7 +38,7 @@ Twips::Twips(const QFont& inUse)
     const QFontMetricsF metrics(inUse);
     // Wider or taller: the text needs the room of whichever grew more.
     m_scale = std::max(metrics.averageCharWidth() / kDrawnCharacterWidth,
-                       metrics.height() / kDrawnHeight);
+                       lineHeight(metrics) / kDrawnHeight);
     m_pointScale = QFontInfo(inUse).pointSizeF() / kDrawnPoints;
 }
 

@@ -118,8 +118,16 @@ qsizetype mnemonics(QString text)
     return text.remove(QStringLiteral("&&")).count(QLatin1Char('&'));
 }
 
-// What is wrong with one message's translation, or "".
-std::string fault(const Message& message)
+// Japanese marks a mnemonic as "(&X)" after the word, which some fixed-size controls have no
+// room for: there, and only there, a translation may leave it out.
+bool keepsMnemonics(const Message& message, const QString& language)
+{
+    const qsizetype kept = mnemonics(message.translation);
+    return kept == mnemonics(message.source) || (language == QLatin1String("ja") && kept == 0);
+}
+
+// What is wrong with one message's translation into the language, or "".
+std::string fault(const Message& message, const QString& language)
 {
     if (!message.type.isEmpty())
         return "is " + message.type.toStdString();
@@ -127,7 +135,7 @@ std::string fault(const Message& message)
         return "has no translation";
     if (placeholders(message.translation) != placeholders(message.source))
         return "changes the placeholders";
-    if (mnemonics(message.translation) != mnemonics(message.source))
+    if (!keepsMnemonics(message, language))
         return "changes the number of mnemonics";
     const auto edge = [](const QString& text) {
         return std::pair{text.size() - text.trimmed().size(), text.endsWith(QLatin1String("..."))};
@@ -145,8 +153,9 @@ TEST(TranslationFiles, EveryMessageIsTranslatedWithItsPlaceholdersAndMnemonic)
     for (const QString& name : files) {
         const QList<Message> messages = messagesOf(folder.filePath(name));
         EXPECT_FALSE(messages.isEmpty()) << name.toStdString();
+        const QString language = name.mid(7).chopped(3);  // kolvfe_<language>.ts
         for (const Message& message : messages) {
-            const std::string wrong = fault(message);
+            const std::string wrong = fault(message, language);
             EXPECT_EQ(wrong, "") << name.toStdString() << ", " << message.context.toStdString()
                                  << ": \"" << message.source.toStdString() << "\" -> \""
                                  << message.translation.toStdString() << "\"";
