@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Pad</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe ist ein Windows-Programm, und der Wine-Loader &apos;%1&apos; lässt sich nicht ausführen.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe ist ein Windows-Programm, und Wine ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe ist ein 32-Bit-Windows-Programm, und nur das 64-Bit-Wine ist installiert.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>Unter Debian installieren Sie Wine mit:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Diese Kolv.exe ist ein 32-Bit-Programm und braucht zusätzlich das 32-Bit-Wine:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe ist ein Windows-Programm, und der Wine-Batch-Runner von KolvFE fehlt. Er wurde gesucht unter:
+%1
+
+Installieren Sie das Paket kolvfe erneut; ein aus den Quellen gebautes KolvFE braucht das Debian-Paket g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

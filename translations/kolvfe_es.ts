@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Mando</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe es un programa de Windows y el cargador de Wine &apos;%1&apos; no se puede ejecutar.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe es un programa de Windows y Wine no está instalado.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe es un programa de Windows de 32 bits y solo está instalado Wine de 64 bits.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>En Debian, instale Wine con:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Este Kolv.exe es un programa de 32 bits, que también necesita Wine de 32 bits:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe es un programa de Windows y falta el ejecutor de lotes de Wine de KolvFE. Se buscó en:
+%1
+
+Vuelva a instalar el paquete kolvfe; un KolvFE compilado desde su código fuente necesita el paquete de Debian g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Manette</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe est un programme Windows, et le chargeur Wine « %1 » ne peut pas être exécuté.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe est un programme Windows, et Wine n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe est un programme Windows 32 bits, et seul Wine 64 bits est installé.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>Sous Debian, installez Wine avec :</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Ce Kolv.exe est un programme 32 bits, qui a aussi besoin de Wine 32 bits :</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe est un programme Windows, et le lanceur de lots Wine de KolvFE est absent. Il a été cherché dans :
+%1
+
+Réinstallez le paquet kolvfe ; un KolvFE compilé depuis ses sources a besoin du paquet Debian g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Pad</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe è un programma Windows e il loader di Wine &apos;%1&apos; non può essere eseguito.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe è un programma Windows e Wine non è installato.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe è un programma Windows a 32 bit ed è installato solo Wine a 64 bit.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>Su Debian, installa Wine con:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Questo Kolv.exe è un programma a 32 bit, che richiede anche Wine a 32 bit:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe è un programma Windows e manca l&apos;esecutore batch di Wine di KolvFE. È stato cercato in:
+%1
+
+Reinstalla il pacchetto kolvfe; un KolvFE compilato dai sorgenti richiede il pacchetto Debian g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

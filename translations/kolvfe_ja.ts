@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>パッド</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe は Windows のプログラムですが、Wine ローダー &apos;%1&apos; を実行できません。</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe は Windows のプログラムですが、Wine がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe は 32 ビットの Windows プログラムですが、64 ビットの Wine しかインストールされていません。</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>Debian では、次のコマンドで Wine をインストールします:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>この Kolv.exe は 32 ビットのプログラムなので、32 ビットの Wine も必要です:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe は Windows のプログラムですが、KolvFE の Wine バッチランナーが見つかりません。次の場所を探しました:
+%1
+
+kolvfe パッケージをインストールし直してください。ソースからビルドした KolvFE には Debian パッケージ g++-mingw-w64-x86-64 が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Controle</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe é um programa do Windows, e o carregador do Wine &apos;%1&apos; não pode ser executado.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe é um programa do Windows, e o Wine não está instalado.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe é um programa do Windows de 32 bits, e só o Wine de 64 bits está instalado.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>No Debian, instale o Wine com:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Este Kolv.exe é um programa de 32 bits, que também precisa do Wine de 32 bits:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe é um programa do Windows, e o executor de lotes do Wine do KolvFE está faltando. Ele foi procurado em:
+%1
+
+Instale o pacote kolvfe novamente; um KolvFE compilado a partir do código-fonte precisa do pacote Debian g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

@@ -213,6 +213,39 @@
         <source>Pad</source>
         <translation>Геймпад</translation>
     </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and the Wine loader &apos;%1&apos; cannot be run.</source>
+        <translation>Kolv.exe — программа для Windows, а загрузчик Wine «%1» не удаётся запустить.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a Windows program, and Wine is not installed.</source>
+        <translation>Kolv.exe — программа для Windows, а Wine не установлен.</translation>
+    </message>
+    <message>
+        <source>Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.</source>
+        <translation>Kolv.exe — 32-битная программа для Windows, а установлен только 64-битный Wine.</translation>
+    </message>
+    <message>
+        <source>On Debian, install Wine with:</source>
+        <translation>В Debian установите Wine командой:</translation>
+    </message>
+    <message>
+        <source>This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:</source>
+        <translation>Этот Kolv.exe — 32-битная программа, ей нужен также 32-битный Wine:</translation>
+    </message>
+</context>
+<context>
+    <name>kolv::WineSession</name>
+    <message>
+        <source>Kolv.exe is a Windows program, and KolvFE&apos;s Wine batch runner is missing. It was looked for at:
+%1
+
+Install the kolvfe package again; a KolvFE built from its source needs the Debian package g++-mingw-w64-x86-64.</source>
+        <translation>Kolv.exe — программа для Windows, а пакетный исполнитель Wine из KolvFE отсутствует. Его искали здесь:
+%1
+
+Переустановите пакет kolvfe; KolvFE, собранному из исходников, нужен пакет Debian g++-mingw-w64-x86-64.</translation>
+    </message>
 </context>
 <context>
     <name>kolv::app::DisplayChoice</name>

@@ -3,7 +3,6 @@
 #include "app/form_main.h"
 #include "qt_text/qt_text.h"
 #include "startup/startup.h"
-#include "ui/shown_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +29,7 @@ std::optional<std::string> chooseFolder(QWidget* owner, const std::string& start
 MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, MissingFolder which)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle(),
-                    ui::shownText(kMissingFile).arg(fileNameText(exePath)), QMessageBox::NoButton,
+                    shownText(kMissingFile).arg(fileNameText(exePath)), QMessageBox::NoButton,
                     owner);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(

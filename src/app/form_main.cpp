@@ -12,7 +12,6 @@
 #include "settings/settings_values.h"
 #include "ui/clickable_label.h"
 #include "ui/input_blocker.h"
-#include "ui/shown_text.h"
 #include "ui/switch_button.h"
 
 #include <QAction>
@@ -143,7 +142,7 @@ void FormMain::applyStartUp(const StartupState& state)
     m_emulatorPresent = FileExists(m_exePath);
     if (state.missingEmulatorMessage) {
         icon();  // the message box, shown before the window, takes its icon from it
-        m_services.message(this, ui::shownText(kMissingFile).arg(fileNameText(state.exePath)),
+        m_services.message(this, shownText(kMissingFile).arg(fileNameText(state.exePath)),
                            applicationTitle());
     }
     m_lblCredits[0]->setText(eightBitText(state.creditLine));

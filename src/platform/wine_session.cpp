@@ -49,6 +49,22 @@ void quietOutput(QProcess& process)
     process.setStandardErrorFile(QProcess::nullDevice());
 }
 
+// What the player is told, in the language in use; the commands and paths as they are.
+QString shownProblem(const std::vector<wine::WineProblemParagraph>& paragraphs)
+{
+    QStringList shown;
+    for (const wine::WineProblemParagraph& paragraph : paragraphs) {
+        QString text = shownText(paragraph.text);
+        if (!paragraph.argument.empty())
+            text = text.arg(fileNameText(paragraph.argument));
+        for (const std::string_view command : paragraph.commands)
+            text += QStringLiteral("\n    ")
+                    + QString::fromUtf8(command.data(), static_cast<qsizetype>(command.size()));
+        shown << text;
+    }
+    return shown.join(QStringLiteral("\n\n"));
+}
+
 }  // namespace
 
 WineSession::WineSession(wine::WineSettings settings, std::vector<std::string> batchRunners,
@@ -181,17 +197,16 @@ QString WineSession::problem() const
 {
     if (!m_setup.useWine)
         return {};
-    if (!m_setup.problem.empty())
-        return fileNameText(m_setup.problem);
+    if (!m_setup.problemParagraphs.empty())
+        return shownProblem(m_setup.problemParagraphs);
     if (m_batchRunner.empty()) {
         QStringList places;
         for (const std::string& candidate : m_batchRunners)
             places << QStringLiteral("    ") + fileNameText(candidate);
-        return QStringLiteral("Kolv.exe is a Windows program, and KolvFE's Wine batch runner is "
-                              "missing. It was looked for at:\n")
-               + places.join(QLatin1Char('\n'))
-               + QStringLiteral("\n\nInstall the kolvfe package again; a KolvFE built from its "
-                                "source needs the Debian package g++-mingw-w64-x86-64.");
+        return tr("Kolv.exe is a Windows program, and KolvFE's Wine batch runner is missing. It "
+                  "was looked for at:\n%1\n\nInstall the kolvfe package again; a KolvFE built "
+                  "from its source needs the Debian package g++-mingw-w64-x86-64.")
+            .arg(places.join(QLatin1Char('\n')));
     }
     return {};
 }

@@ -1,6 +1,9 @@
 #include "qt_text/qt_text.h"
 
+#include "common/shown_text.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 namespace kolv {
@@ -23,6 +26,11 @@ QString eightBitText(std::string_view bytes)
 std::string eightBitBytes(const QString& text)
 {
     return text.toLatin1().toStdString();
+}
+
+QString shownText(std::string_view english)
+{
+    return QCoreApplication::translate(kTextContext, std::string(english).c_str());
 }
 
 }  // namespace kolv

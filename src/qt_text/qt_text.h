@@ -3,7 +3,8 @@
 // - file names and paths, shown as the system decodes file names and stored as the bytes the
 //   file system uses, whether typed or chosen;
 // - the emulator's 8-bit text (configuration files, game lines, table captions), one character
-//   per byte.
+//   per byte;
+// and the core's texts that a person reads, translated.
 
 #include <QString>
 
@@ -17,5 +18,8 @@ std::string fileNameBytes(const QString& text);
 
 QString eightBitText(std::string_view bytes);
 std::string eightBitBytes(const QString& text);
+
+// A text of the core's that a person reads (declared with KOLV_TEXT), in the language in use.
+QString shownText(std::string_view english);
 
 }  // namespace kolv

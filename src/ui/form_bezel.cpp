@@ -4,7 +4,6 @@
 #include "platform/picture_loader.h"
 #include "qt_text/qt_text.h"
 #include "settings/settings_keys.h"
-#include "ui/shown_text.h"
 
 #include <QAction>
 #include <QActionGroup>

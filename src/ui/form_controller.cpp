@@ -6,7 +6,6 @@
 #include "ui/accessibility.h"
 #include "ui/clickable_label.h"
 #include "ui/dialog_kit.h"
-#include "ui/shown_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

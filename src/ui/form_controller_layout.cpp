@@ -7,10 +7,10 @@
 #include "ui/accessibility.h"
 #include "ui/button_faces.h"
 #include "ui/clickable_label.h"
+#include "ui/control_caption.h"
 #include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
 #include "ui/own_colours.h"
-#include "ui/shown_text.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>

@@ -6,11 +6,11 @@
 #include "input/press_walk.h"
 #include "qt_text/qt_text.h"
 #include "ui/clickable_label.h"
+#include "ui/control_caption.h"
 #include "ui/eliding_combo.h"
 #include "ui/form_controller.h"
 #include "ui/own_colours.h"
 #include "ui/press_capture.h"
-#include "ui/shown_text.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,7 +4,6 @@
 #include "qt_text/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_kit.h"
-#include "ui/shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

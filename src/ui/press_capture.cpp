@@ -5,7 +5,7 @@
 #include "input/press_walk.h"
 #include "platform/pad_reader.h"
 #include "qt_text/qt_text.h"
-#include "ui/shown_text.h"
+#include "ui/control_caption.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -7,6 +7,24 @@
 #include <string_view>
 #include <utility>
 
+// What the player is told when Wine cannot run the emulator. Declared in the core's own
+// namespace, where the translators' scan files the core's texts.
+namespace kolv {
+namespace {
+
+constexpr const char* kLoaderCannotRun =
+    KOLV_TEXT("Kolv.exe is a Windows program, and the Wine loader '%1' cannot be run.");
+constexpr const char* kWineNotInstalled =
+    KOLV_TEXT("Kolv.exe is a Windows program, and Wine is not installed.");
+constexpr const char* kOnly64BitWine =
+    KOLV_TEXT("Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is installed.");
+constexpr const char* kInstallWine = KOLV_TEXT("On Debian, install Wine with:");
+constexpr const char* kInstallWine32 =
+    KOLV_TEXT("This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:");
+
+}  // namespace
+}  // namespace kolv
+
 namespace kolv::wine {
 namespace {
 
@@ -25,13 +43,32 @@ constexpr std::array<std::string_view, 3> k64BitLoaders = {
 constexpr std::array<std::string_view, 3> k32BitLoaders = {
     "/usr/lib/wine/wine", "/usr/lib/i386-linux-gnu/wine/wine", "/opt/wine-stable/bin/wine"};
 
-const std::string kInstallWine = "On Debian, install Wine with:\n"
-                                 "    sudo apt install wine wine64";
-const std::string kInstallWine32 =
-    "This Kolv.exe is a 32-bit program, which needs the 32-bit Wine as well:\n"
-    "    sudo dpkg --add-architecture i386\n"
-    "    sudo apt update\n"
-    "    sudo apt install wine32:i386";
+WineProblemParagraph installWine()
+{
+    return {kInstallWine, {}, {"sudo apt install wine wine64"}};
+}
+
+WineProblemParagraph installWine32()
+{
+    return {
+        kInstallWine32,
+        {},
+        {"sudo dpkg --add-architecture i386", "sudo apt update", "sudo apt install wine32:i386"}};
+}
+
+// The paragraphs in English, as the log keeps them.
+std::string englishProblem(const std::vector<WineProblemParagraph>& paragraphs)
+{
+    std::string text;
+    for (const WineProblemParagraph& paragraph : paragraphs) {
+        if (!text.empty())
+            text += "\n\n";
+        text += fillText(paragraph.text, {paragraph.argument});
+        for (const std::string_view command : paragraph.commands)
+            text += "\n    " + std::string(command);
+    }
+    return text;
+}
 
 std::optional<std::string> onPath(std::string_view name, const EnvironmentReader& getEnv,
                                   const IsExecutable& isExecutable)
@@ -104,24 +141,24 @@ WineSetup wineSetupFor(PeMachine machine, const WineSettings& settings,
     if (named) {
         setup.loader = *named;
         if (!isExecutable(setup.loader))
-            setup.problem = "Kolv.exe is a Windows program, and the Wine loader '" + setup.loader
-                            + "' cannot be run.\n\n" + kInstallWine;
+            setup.problemParagraphs = {{kLoaderCannotRun, setup.loader, {}}, installWine()};
+        setup.problem = englishProblem(setup.problemParagraphs);
         return setup;
     }
     auto loader = firstExecutable(k64BitLoaders, isExecutable);
     if (!loader)
         loader = onPath("wine64", getEnv, isExecutable);
     if (!loader) {
-        setup.problem = "Kolv.exe is a Windows program, and Wine is not installed.\n\n"
-                        + kInstallWine
-                        + (machine == PeMachine::I386 ? "\n\n" + kInstallWine32 : "");
+        setup.problemParagraphs = {{kWineNotInstalled, {}, {}}, installWine()};
+        if (machine == PeMachine::I386)
+            setup.problemParagraphs.push_back(installWine32());
+        setup.problem = englishProblem(setup.problemParagraphs);
         return setup;
     }
     setup.loader = *loader;
     if (machine == PeMachine::I386 && !firstExecutable(k32BitLoaders, isExecutable))
-        setup.problem = "Kolv.exe is a 32-bit Windows program, and only the 64-bit Wine is "
-                        "installed.\n\n"
-                        + kInstallWine32;
+        setup.problemParagraphs = {{kOnly64BitWine, {}, {}}, installWine32()};
+    setup.problem = englishProblem(setup.problemParagraphs);
     return setup;
 }
 

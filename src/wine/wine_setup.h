@@ -3,6 +3,7 @@
 // made from the settings of the [Wine] section, the environment and the programs installed;
 // when Wine is needed but cannot run the emulator, the player is told what to install.
 
+#include "common/shown_text.h"
 #include "settings/settings_store.h"
 #include "wine/code_page.h"
 #include "wine/pe_format.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kolv::wine {
 
@@ -26,12 +28,21 @@ struct WineSettings {
 
 WineSettings readWineSettings(const SettingsStore& store);
 
+// One paragraph of what the player is told when Wine cannot run the emulator: a text a person
+// reads (%1 its argument), then the commands that mend it, one per line, never translated.
+struct WineProblemParagraph {
+    const char* text = "";
+    std::string argument;
+    std::vector<std::string_view> commands;
+};
+
 struct WineSetup {
     bool useWine = false;
     std::string loader;  // the 64-bit loader; it runs the batch runner
     std::string prefix;
     std::string debug;
-    std::string problem;  // not empty: Wine is needed and cannot run this emulator
+    std::vector<WineProblemParagraph> problemParagraphs;  // Wine is needed and cannot run it
+    std::string problem;  // the paragraphs in English, for the log; "" when Wine can run it
 };
 
 // The prefix: the setting, else WINEPREFIX, else ~/.wine.

@@ -126,9 +126,21 @@ bool keepsMnemonics(const Message& message, const QString& language)
     return kept == mnemonics(message.source) || (language == QLatin1String("ja") && kept == 0);
 }
 
+// The windows look a text up under their class ("kolv::ui::FormConfig") or the name a file
+// declares for its texts ("EmulatorFolderDialogs"); the core's texts under "kolv". A text
+// filed under a namespace ("kolv::wine") was marked where the scan reads the namespace for its
+// context, and no window would ever find its translation.
+bool foundByTheProgram(const QString& context)
+{
+    const QString last = context.section(QStringLiteral("::"), -1);
+    return context == QLatin1String("kolv") || (!last.isEmpty() && last.front().isUpper());
+}
+
 // What is wrong with one message's translation into the language, or "".
 std::string fault(const Message& message, const QString& language)
 {
+    if (!foundByTheProgram(message.context))
+        return "is filed where the program never looks it up";
     if (!message.type.isEmpty())
         return "is " + message.type.toStdString();
     if (message.translation.trimmed().isEmpty())

@@ -1,18 +1,9 @@
-#include "ui/shown_text.h"
+#include "ui/control_caption.h"
 
-#include "common/shown_text.h"
 #include "input/press_walk.h"
-
-#include <QCoreApplication>
-
-#include <string>
+#include "qt_text/qt_text.h"
 
 namespace kolv::ui {
-
-QString shownText(std::string_view english)
-{
-    return QCoreApplication::translate(kTextContext, std::string(english).c_str());
-}
 
 QString shownCaption(int selector)
 {
