@@ -155,6 +155,28 @@ double scaleFactor()
     return scale.isEmpty() ? 1.0 : scale.toDouble();
 }
 
+// The case's window, shown; nullptr when it did not open or show.
+QWidget* openShown(const WindowCase& windowCase, Scene& scene)
+{
+    QWidget* window = windowCase.open(scene);
+    if (window == nullptr)
+        return nullptr;
+    window->show();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+// Whether the program speaks the run's language (LANGUAGE, "en" for English): a language that
+// did not load would measure the English texts again.
+testing::AssertionResult speaksTheRunsLanguage(const app::Translations& translations)
+{
+    const QByteArray wanted = qgetenv("LANGUAGE");
+    const QByteArray loaded = translations.language().toLatin1();
+    if (loaded == (wanted == "en" ? QByteArray() : wanted))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "LANGUAGE " << wanted.constData() << ", loaded \"" << loaded.constData() << "\"";
+}
+
 // Any control with text measured: a window whose texts went unseen proves nothing.
 bool anyTextMeasured(QWidget& window)
 {
@@ -175,8 +197,7 @@ protected:
     }
     void TearDown() override { QApplication::setFont(m_font); }
 
-    // The run's language as the program loaded it: "" for English.
-    QString language() const { return m_translations.language(); }
+    const app::Translations& translations() const { return m_translations; }
 
 private:
     QFont m_font = QApplication::font();
@@ -185,16 +206,12 @@ private:
 
 TEST_P(WindowFit, EveryTextReadsWholeAndNoControlHidesAnother)
 {
-    // A language that did not load would measure the English texts again.
-    const QByteArray wanted = qgetenv("LANGUAGE");
-    ASSERT_EQ(language().toLatin1(), wanted == "en" ? QByteArray() : wanted);
+    ASSERT_TRUE(speaksTheRunsLanguage(translations()));
     for (const WindowCase& windowCase : kWindows) {
         SCOPED_TRACE(windowCase.name);
         Scene scene;
-        QWidget* window = windowCase.open(scene);
+        QWidget* window = openShown(windowCase, scene);
         ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(window->devicePixelRatio(), scaleFactor());
         EXPECT_EQ(anyTextMeasured(*window), windowCase.hasText);
@@ -258,13 +275,12 @@ std::string mnemonicClashes(QWidget& window)
 TEST(Mnemonics, NoTwoCaptionsThatAltReachesAtOnceShareALetter)
 {
     const app::Translations translations{QLocale::system()};
+    ASSERT_TRUE(speaksTheRunsLanguage(translations));
     for (const WindowCase& windowCase : kWindows) {
         SCOPED_TRACE(windowCase.name);
         Scene scene;
-        QWidget* window = windowCase.open(scene);
+        QWidget* window = openShown(windowCase, scene);
         ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         EXPECT_EQ(mnemonicClashes(*window), "");
     }
     QMessageBox question;
