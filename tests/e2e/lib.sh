@@ -95,6 +95,8 @@ private_environment() {
   mkdir -p "$XDG_CONFIG_HOME/KolvFE" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb
+  # The windows are found by their English titles, whatever the machine's language.
+  export LANGUAGE=en
   # Leak reports of the toolkit's own libraries are not ours to fix.
   export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 }
