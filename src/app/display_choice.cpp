@@ -19,7 +19,7 @@ DisplayChoice chooseDisplay(const CommandLine& line, std::string_view qpaPlatfor
     const std::string server = !line.displayName.empty() ? line.displayName : std::string(display);
     if (!server.empty())
         return {{"-platform", std::string(kX11Platform)},
-                "platform xcb on the X server " + server
+                "platform " + std::string(kX11Platform) + " on the X server " + server
                     + ", where the background window can catch the emulator's window"};
     return {{},
             "no X server (DISPLAY is not set): platform as Qt chooses, without the "

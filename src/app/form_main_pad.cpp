@@ -24,39 +24,29 @@ namespace {
 // How many games left, right and the shoulders jump.
 constexpr int kJumpGames = 10;
 
-// The key a pad's action stands for in an open menu or list; 0 for none.
-int keyInMenu(PadAction action)
-{
-    switch (action) {
-    case PadAction::Previous:
-        return Qt::Key_Up;
-    case PadAction::Next:
-        return Qt::Key_Down;
-    case PadAction::JumpBack:
-        return Qt::Key_Left;
-    case PadAction::JumpForward:
-        return Qt::Key_Right;
-    case PadAction::Accept:
-        return Qt::Key_Return;
-    case PadAction::Cancel:
-    case PadAction::Options:  // Back again closes the menu it opened
-        return Qt::Key_Escape;
-    default:
-        return 0;
-    }
-}
+// The keys a pad's action stands for in an open menu or list, and in a dialog or message box;
+// 0 for none. Back again closes the menu it opened.
+struct PadKeys {
+    PadAction action;
+    int inMenu;
+    int inDialog;
+};
+constexpr PadKeys kPadKeys[] = {
+    {PadAction::Previous, Qt::Key_Up, 0},
+    {PadAction::Next, Qt::Key_Down, 0},
+    {PadAction::JumpBack, Qt::Key_Left, 0},
+    {PadAction::JumpForward, Qt::Key_Right, 0},
+    {PadAction::Accept, Qt::Key_Return, Qt::Key_Return},
+    {PadAction::Cancel, Qt::Key_Escape, Qt::Key_Escape},
+    {PadAction::Options, Qt::Key_Escape, 0},
+};
 
-// The key a pad's action stands for in a dialog or message box; 0 for none.
-int keyInDialog(PadAction action)
+PadKeys keysOf(PadAction action)
 {
-    switch (action) {
-    case PadAction::Accept:
-        return Qt::Key_Return;
-    case PadAction::Cancel:
-        return Qt::Key_Escape;
-    default:
-        return 0;
-    }
+    const auto found =
+        std::find_if(std::begin(kPadKeys), std::end(kPadKeys),
+                     [action](const PadKeys& keys) { return keys.action == action; });
+    return found != std::end(kPadKeys) ? *found : PadKeys{action, 0, 0};
 }
 
 // A press and release of key where the window's keyboard focus is, as a keyboard gives it.
@@ -99,7 +89,7 @@ void FormMain::onPadAction(PadAction action)
     if (launchPending())
         return;
     if (QWidget* popup = QApplication::activePopupWidget()) {
-        pressKey(popup, keyInMenu(action));
+        pressKey(popup, keysOf(action).inMenu);
         return;
     }
     QWidget* window = QApplication::activeWindow();
@@ -107,7 +97,7 @@ void FormMain::onPadAction(PadAction action)
         return;
     if (window != this) {
         if (!padsTaken(window))
-            pressKey(window, keyInDialog(action));
+            pressKey(window, keysOf(action).inDialog);
         return;
     }
     switch (action) {

@@ -8,11 +8,6 @@
 #include <string_view>
 
 namespace kolv {
-namespace {
-
-constexpr std::string_view kErrorWord = "ERROR";
-
-}  // namespace
 
 std::optional<std::string> outputErrorMessage(const std::string& outputPath, std::size_t shownLimit)
 {

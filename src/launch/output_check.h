@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kolv {
+
+// The word that marks an error in the emulator's output, in capitals only.
+inline constexpr std::string_view kErrorWord = "ERROR";
 
 // How much of the output a message shows at most; an emulator that floods its output must not
 // make the message box (or the front end) unusable.

@@ -1,6 +1,7 @@
 #include "ui/form_controller.h"
 
 #include "input/combos.h"
+#include "input/key_list.h"
 #include "platform/desktop_services.h"
 #include "qt_text/qt_text.h"
 #include "ui/accessibility.h"
@@ -81,17 +82,17 @@ void FormController::orderTabs()
     // belongs to it, though it reaches down beside the rows of buttons: Tab goes round it
     // right after the top row, up, left, right, down, and only then to the buttons.
     QList<QWidget*> topRowEnd{m_players[0], m_players[1]};
-    for (const int index : {7, 5, 4, 6})
+    for (const int index : {kUpSelector, kLeftSelector, kRightSelector, kDownSelector})
         topRowEnd.append(m_keys[static_cast<std::size_t>(index)]);
     for (QWidget* control : topRowEnd)
         order.removeOne(control);
-    const qsizetype afterStart = order.indexOf(m_keys[3]) + 1;
+    const qsizetype afterStart = order.indexOf(m_keys[kStartSelector]) + 1;
     for (qsizetype i = 0; i < topRowEnd.size(); ++i)
         order.insert(afterStart + i, topRowEnd[i]);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     // The dialog opens on the first key to set, Coin 1.
-    m_keys[0]->setFocus();
+    m_keys[kCoinSelector]->setFocus();
 }
 
 void FormController::accept()

@@ -161,10 +161,10 @@ void FormController::buildKeyRows()
         ->setAlignment(Qt::AlignHCenter);
     // The direction cross: up on top, left and right beside each other, down below.
     const std::array<std::pair<int, QRect>, 4> cross = {{
-        {7, m_unit.rect(5020, 555, 1000, kSelectorHeight)},
-        {5, m_unit.rect(4500, 855, 1000, kSelectorHeight)},
-        {4, m_unit.rect(5540, 855, 1000, kSelectorHeight)},
-        {6, m_unit.rect(5020, 1155, 1000, kSelectorHeight)},
+        {kUpSelector, m_unit.rect(5020, 555, 1000, kSelectorHeight)},
+        {kLeftSelector, m_unit.rect(4500, 855, 1000, kSelectorHeight)},
+        {kRightSelector, m_unit.rect(5540, 855, 1000, kSelectorHeight)},
+        {kDownSelector, m_unit.rect(5020, 1155, 1000, kSelectorHeight)},
     }};
     for (const auto& [index, place] : cross) {
         QComboBox* key = selector(this, index, place, kCrossColour, m_unit);

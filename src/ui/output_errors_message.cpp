@@ -1,5 +1,7 @@
 #include "ui/output_errors_message.h"
 
+#include "launch/output_check.h"
+#include "qt_text/qt_text.h"
 #include "ui/screenful_message.h"
 
 #include <QFontDatabase>
@@ -15,7 +17,7 @@ QString outputErrorsHtml(const QString& output)
         // Markup in the output is shown as written, never read as markup.
         const QString escaped = line.toHtmlEscaped();
         // The word the output check looks for, in capitals only, as it does.
-        lines << (line.contains(QStringLiteral("ERROR"))
+        lines << (line.contains(eightBitText(kErrorWord))
                       ? QStringLiteral("<b>") + escaped + QStringLiteral("</b>")
                       : escaped);
     }
