@@ -68,15 +68,18 @@ bool ProcessHandle::waitEnded(std::chrono::milliseconds timeout) const
     const auto deadline = Clock::now() + timeout;
     for (;;) {
         pollfd watch{m_fd, POLLIN, 0};
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // Rounded up: poll counts whole milliseconds, and a wait cut short by the rounding
+        // would end a grace before its time.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         const int ready = ::poll(&watch, 1, static_cast<int>(std::max<long long>(0, left.count())));
         if (ready > 0)
             return true;
-        if (ready == 0)
+        if (ready == 0) {
+            if (Clock::now() >= deadline)
+                return false;
+        } else if (errno != EINTR) {
             return false;
-        if (errno != EINTR)
-            return false;
+        }
     }
 }
 
