@@ -10,14 +10,16 @@ make_demo "$emu" "$E2E_VERSION"
 settings "AppPath=$emu" "GameSetting=0" "LastUsedGame=2"
 run_log="$XDG_STATE_HOME/KolvFE/kolvfe.log"
 
-# The stand-ins that run, by their command line, oldest first; zombies waiting to be reaped by
-# whatever adopted them do not count.
+# The stand-ins that run, by their command line, oldest first (by their start: process ids wrap
+# around on a busy machine); zombies waiting to be reaped by whatever adopted them do not count.
 emulators() {
-  local pid state
-  for pid in $(pgrep -f "$emu/kolv.cfg" | sort -n); do
-    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1) || continue
-    [[ $state == Z || $state == X ]] || echo "$pid"
-  done
+  local pid fields
+  for pid in $(pgrep -f "$emu/kolv.cfg"); do
+    # After the command's name: the state is the first field, the start time the twentieth.
+    fields=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null) || continue
+    read -r -a fields <<<"$fields"
+    [[ ${fields[0]} == Z || ${fields[0]} == X ]] || echo "${fields[19]} $pid"
+  done | sort -n | cut -d' ' -f2
 }
 
 # wait_emulators COUNT: until COUNT stand-ins run; prints them.
