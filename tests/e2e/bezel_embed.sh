@@ -27,7 +27,7 @@ wait_until 2000 "hosting of the emulator window" hosted_in_bezel "$EMU"
 note "hosted $(($(now_ms) - appeared)) ms after the emulator window was found"
 
 # The attach step places the window just after it is hosted.
-in_place() { (expect_placement "$EMU" $WIDTH $HEIGHT) >/dev/null; }
+in_place() { (expect_placement "$EMU" $WIDTH $HEIGHT) >"$WORK/why"; }
 wait_until 2000 "placement of the emulator window" in_place
 sleep 1  # a window manager that lets go of a window may still move it
 expect_placement "$EMU" $WIDTH $HEIGHT

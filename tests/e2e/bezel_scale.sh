@@ -31,7 +31,7 @@ host_at_scale() {
     : >"$WORK/host.out"
     QT_SCALE_FACTOR=$scale start_host
     wait_until 2000 "hosting of the emulator window" hosted_in_bezel "$EMU"
-    in_place() { (QT_SCALE_FACTOR=$scale expect_placement "$EMU" $WIDTH $HEIGHT "$extents") >/dev/null; }
+    in_place() { (QT_SCALE_FACTOR=$scale expect_placement "$EMU" $WIDTH $HEIGHT "$extents") >"$WORK/why"; }
     wait_until 2000 "the emulator window in place at scale $scale" in_place
     sleep 0.5  # a window manager that lets go of a window may still move it
     QT_SCALE_FACTOR=$scale expect_placement "$EMU" $WIDTH $HEIGHT "$extents"

@@ -66,8 +66,14 @@ wait_until() {
     shift 2
     [[ -z "${KOLVFE_E2E_SANITIZED:-}" ]] || limit_ms=$((limit_ms * 3))
     local deadline=$(($(now_ms) + limit_ms))
+    rm -f "$WORK/why"
     until "$@"; do
-        (($(now_ms) < deadline)) || fail "no $what within $limit_ms ms"
+        if (($(now_ms) >= deadline)); then
+            # A check may leave in $WORK/why what it saw last.
+            local why=""
+            [[ ! -s $WORK/why ]] || why=": $(<"$WORK/why")"
+            fail "no $what within $limit_ms ms$why"
+        fi
         sleep 0.05
     done
 }
@@ -150,8 +156,15 @@ expect_placement() {
     local frame bezel_w bezel_h answer left top w h state
     frame=$(parent_of "$window")
     read -r _ _ bezel_w bezel_h _ <<<"$(geometry_of "$BEZEL")"
-    answer=$("$BIN/kolvfe_bezel_host" --geometry "$bezel_w" "$bezel_h" "${QT_SCALE_FACTOR:-1}" \
-        "$width" "$height" $extents)  # three numbers, split || fail "no geometry for ${bezel_w}x$bezel_h"
+    # The geometry function's answer, asked once for each size: the waits below ask again and
+    # again, and a sanitizer build's program starts slowly on a busy machine.
+    local question="$bezel_w $bezel_h ${QT_SCALE_FACTOR:-1} $width $height $extents"
+    local asked="$WORK/geometry ${question// /_}"
+    # $extents is three numbers, split.
+    [[ -s $asked ]] || "$BIN/kolvfe_bezel_host" --geometry "$bezel_w" "$bezel_h" \
+        "${QT_SCALE_FACTOR:-1}" "$width" "$height" $extents >"$asked" ||
+        fail "no geometry for ${bezel_w}x$bezel_h"
+    answer=$(<"$asked")
     read -r left top w h _ <<<"$(geometry_of "$frame")"
     [[ "frame $left $top $w $h" == "$(sed -n 1p <<<"$answer")" ]] ||
         fail "frame at $left $top $w $h in ${bezel_w}x$bezel_h, expected $(sed -n 1p <<<"$answer")"

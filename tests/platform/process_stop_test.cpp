@@ -99,5 +99,20 @@ TEST(StopProcess, TheHandleIsTheProgramsOwn)
     EXPECT_FALSE(missing.process.holds());
 }
 
+// A wait on a program that runs lasts its whole time, however little of the last millisecond
+// is left when the wait begins: the stop's grace is never cut short.
+TEST(StopProcess, AWaitOnARunningProgramLastsItsWholeTime)
+{
+    const TempFolder folder;
+    const SpawnOutcome running = spawnDetached({"/bin/sleep", {"30"}, folder.path(), ""});
+    ASSERT_TRUE(running.process.holds());
+    for (const auto timeout : {1ms, 2ms, 1ms, 3ms, 1ms, 5ms, 1ms, 2ms}) {
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_FALSE(running.process.waitEnded(timeout));
+        EXPECT_GE(std::chrono::steady_clock::now() - before, timeout) << timeout.count() << " ms";
+    }
+    EXPECT_EQ(stopProcess(running.process, kTestGrace), EmulatorEnd::OnRequest);
+}
+
 }  // namespace
 }  // namespace kolv
