@@ -11,23 +11,38 @@ else()
                   "built, so KolvFE cannot start a Windows Kolv.exe through Wine.")
 endif()
 
-# kolvfe_windows_program(NAME OUTPUT SOURCES ... [LIBS ...]): OUTPUT in the programs' folder,
-# built from SOURCES (full paths) as a static 64-bit Windows program, warnings as errors.
+# kolvfe_windows_program(NAME OUTPUT SOURCES ... [OPTIONS ...] [LIBS ...]): OUTPUT in the
+# programs' folder, built from SOURCES (full paths) as a static 64-bit Windows program, warnings
+# as errors. Each source is compiled on its own, through the compiler cache when there is one,
+# and its header dependencies are tracked; then the objects are linked.
 function(kolvfe_windows_program name output)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;OPTIONS;LIBS")
   if(NOT KOLVFE_MINGW_CXX)
     return()
   endif()
+  set(objects)
+  foreach(source ${arg_SOURCES})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    string(REPLACE "/" "_" object_name ${relative})
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${name}_objects/${object_name}.obj)
+    add_custom_command(
+      OUTPUT ${object}
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KOLVFE_MINGW_CXX} -std=c++20 -Os -Wall -Wextra
+              -Wpedantic -Werror -ffunction-sections -fdata-sections ${arg_OPTIONS}
+              -I${PROJECT_SOURCE_DIR}/src -MD -MF ${object}.d -c ${source} -o ${object}
+      DEPENDS ${source}
+      DEPFILE ${object}.d
+      COMMENT "Compiling ${relative} for Windows"
+      VERBATIM)
+    list(APPEND objects ${object})
+  endforeach()
   set(target_file ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${output})
   add_custom_command(
     OUTPUT ${target_file}
-    COMMAND ${KOLVFE_MINGW_CXX} -std=c++20 -Os -Wall -Wextra -Wpedantic -Werror -static -s
-            -ffunction-sections -fdata-sections -Wl,--gc-sections
-            ${arg_OPTIONS} -I${PROJECT_SOURCE_DIR}/src ${arg_SOURCES} -o ${target_file}
-            ${arg_LIBS}
-    DEPENDS ${arg_SOURCES}
-    IMPLICIT_DEPENDS CXX ${arg_SOURCES}
-    COMMENT "Building the Windows program ${output}"
+    COMMAND ${KOLVFE_MINGW_CXX} ${arg_OPTIONS} -static -s -Wl,--gc-sections ${objects}
+            -o ${target_file} ${arg_LIBS}
+    DEPENDS ${objects}
+    COMMENT "Linking the Windows program ${output}"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${target_file})
 endfunction()

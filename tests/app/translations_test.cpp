@@ -3,6 +3,7 @@
 // translated, its placeholders and its one mnemonic kept.
 
 #include "app/translations.h"
+#include "support/built_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,7 +160,7 @@ std::string fault(const Message& message, const QString& language)
 
 TEST(TranslationFiles, EveryMessageIsTranslatedWithItsPlaceholdersAndMnemonic)
 {
-    const QDir folder(QStringLiteral(KOLVFE_TRANSLATIONS_DIR));
+    const QDir folder(QFile::decodeName(test::built::kTranslationsDir));
     const QStringList files = folder.entryList({QStringLiteral("kolvfe_*.ts")});
     ASSERT_FALSE(files.isEmpty());
     for (const QString& name : files) {

@@ -1,4 +1,5 @@
 #include "platform/byte_spawn.h"
+#include "support/built_paths.h"
 #include "support/wait_for_file.h"
 #include "temp_folder.h"
 
@@ -89,7 +90,7 @@ TEST(SpawnDetached, TheProgramGetsOnlyStandardInputOutputAndError)
         SCOPED_TRACE(output.empty() ? "output nowhere" : "output into a file");
         fs::remove(emu / "fds.txt");
         const SpawnOutcome outcome =
-            spawnDetached({KOLV_STANDIN_PROGRAM, {"1"}, emu.path(), output});
+            spawnDetached({test::built::kStandinProgram, {"1"}, emu.path(), output});
         ASSERT_TRUE(outcome.started) << outcome.error;
         EXPECT_EQ(test::waitForLine(emu, "fds.txt"), "0 1 2\n");
     }

@@ -4,6 +4,7 @@
 #include "emulator/detection.h"
 #include "emulator/emulator_facts.h"
 #include "standin_run.h"
+#include "support/built_paths.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -128,7 +129,7 @@ TEST(DemoFolder, CopiedStandinPlaysItsVersion)
         SCOPED_TRACE(version);
         const test::TempFolder temp;
         const DemoOutcome outcome =
-            makeDemoFolder({temp.path() + "emu", version, KOLV_STANDIN_PROGRAM});
+            makeDemoFolder({temp.path() + "emu", version, test::built::kStandinProgram});
         if (!outcome.made && holds(outcome.problem, "even when stripped"))
             GTEST_SKIP() << "kolv-standin of this build cannot fit version " << version << ": "
                          << outcome.problem;
@@ -204,13 +205,13 @@ TEST(DemoFolder, ProgramTakesItsArgumentsAndFindsTheStandinBesideIt)
 {
     const test::TempFolder temp;
     const Finished usage =
-        runProgram(KOLV_DEMO_PROGRAM, {QStringLiteral("--version"), QStringLiteral("3")});
+        runProgram(test::built::kDemoProgram, {QStringLiteral("--version"), QStringLiteral("3")});
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_TRUE(holds(usage.err, "usage: kolv-demo FOLDER")) << usage.err;
 
     // Version 0.9 takes the stand-in of any build as it is.
     const Finished made =
-        runProgram(KOLV_DEMO_PROGRAM,
+        runProgram(test::built::kDemoProgram,
                    {QString::fromStdString(temp.path() + "emu"), QStringLiteral("--version=0.9")});
     EXPECT_EQ(made.exitCode, 0) << made.err;
     EXPECT_TRUE(holds(made.out, "ready in")) << made.out;

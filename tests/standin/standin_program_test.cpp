@@ -3,9 +3,11 @@
 #include "standin_arguments.h"
 #include "standin_options.h"
 #include "standin_run.h"
+#include "support/built_paths.h"
 #include "support/temp_folder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -47,7 +49,7 @@ Finished runStandin(const std::vector<std::string>& args, const QProcessEnvironm
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KOLV_STANDIN_PROGRAM), arguments(args));
+    process.start(QFile::decodeName(test::built::kStandinProgram), arguments(args));
     Finished finished;
     finished.inTime = process.waitForFinished(kTimeoutMs);
     if (!finished.inTime) {
@@ -68,7 +70,7 @@ bool holds(const std::string& text, std::string_view part)
 // The version the built program plays, from its own length as the front end would measure it.
 std::string ownVersion()
 {
-    return detectVersion(KOLV_STANDIN_PROGRAM);
+    return detectVersion(test::built::kStandinProgram);
 }
 
 class StandinProgram : public ::testing::Test {
@@ -159,9 +161,9 @@ TEST_F(StandinProgram, EachStartAppendsItsArgumentVector)
     for (const auto& args : {first, second})
         ASSERT_TRUE(runStandin(args, env).inTime);
 
-    std::vector<std::string> expectedFirst = {KOLV_STANDIN_PROGRAM};
+    std::vector<std::string> expectedFirst = {test::built::kStandinProgram};
     expectedFirst.insert(expectedFirst.end(), first.begin(), first.end());
-    std::vector<std::string> expectedSecond = {KOLV_STANDIN_PROGRAM};
+    std::vector<std::string> expectedSecond = {test::built::kStandinProgram};
     expectedSecond.insert(expectedSecond.end(), second.begin(), second.end());
     // The second start stops with an error and is recorded all the same.
     EXPECT_EQ(m_folder.read("arguments"),
@@ -190,7 +192,7 @@ TEST_F(StandinProgram, ReportArrivesWhileTheWindowIsOpenAndTheTimerEndsIt)
     process.setProcessEnvironment(environment({{"KOLV_STANDIN_EXIT_AFTER_MS", "3000"}}));
     QElapsedTimer clock;
     clock.start();
-    process.start(QStringLiteral(KOLV_STANDIN_PROGRAM),
+    process.start(QFile::decodeName(test::built::kStandinProgram),
                   arguments({"2", "--use-renderer-cfg-file=" + m_renderer}));
     ASSERT_TRUE(process.waitForStarted(kTimeoutMs));
     std::string out;
