@@ -5,8 +5,16 @@
 # thread of the program is still held by the row's FIFO or device a second after the start
 # (the watchdog), that peak resident memory stays under 80 MB and that no file of the user's
 # is lost. Sparse files, FIFOs and header-only pictures: nothing large is written to the disk.
+#
+#   bash tests/e2e/bounded_files.sh BUILD_BIN [PART/PARTS]
+#
+# With PART/PARTS, only every PARTS-th row from row PART on: the parts run as tests side by side.
 BIN="$1"
+PART=${2:-1/1}
 source "$(dirname "$0")/lib.sh"
+[[ "$PART" =~ ^([1-9][0-9]*)/([1-9][0-9]*)$ ]] && ((BASH_REMATCH[1] <= BASH_REMATCH[2])) \
+  || fail "the part $PART is not PART/PARTS"
+PART_NUMBER=${BASH_REMATCH[1]} PARTS=${BASH_REMATCH[2]} ROW_NUMBER=0
 
 start_x
 SPARSE=$((2 * 1024 * 1024 * 1024))
@@ -152,8 +160,11 @@ act_missing_go_on() {
   act_core_dialog
 }
 
-# One row: fresh environment and demo folder, the setup function, then the program.
+# One row: fresh environment and demo folder, the setup function, then the program; only the
+# rows of this part.
 row() {
+  ROW_NUMBER=$((ROW_NUMBER + 1))
+  (((ROW_NUMBER - PART_NUMBER) % PARTS == 0)) || return 0
   name="$1"
   local setup="$2" action="${3:-act_select}"
   row_dir="$E2E_DIR/$name"
