@@ -2,6 +2,7 @@
 // that Play asks while it still runs.
 #include "app/form_main.h"
 #include "app/game_combo.h"
+#include "platform/x11_focus.h"
 #include "qt_text/qt_text.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@ void FormMain::stopEmulator()
     QTimer::singleShot(0, this, [this] {
         raise();
         activateWindow();
+        x11::takeInputFocus(winId());
         m_cmbGames->setFocus();
     });
 }

@@ -1,5 +1,6 @@
 #include "platform/x11_window_host.h"
 
+#include "platform/x11_focus.h"
 #include "platform/x11_titles.h"
 #include "platform/xcb_reply.h"
 
@@ -43,12 +44,6 @@ using xcb::treeReply;
 bool carriedOut(xcb_connection_t* connection, xcb_void_cookie_t cookie)
 {
     return Reply<xcb_generic_error_t>(xcb_request_check(connection, cookie)) == nullptr;
-}
-
-xcb_connection_t* qtConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
 }
 
 // The display of Qt's connection, also when it was chosen with -display.
@@ -167,7 +162,7 @@ bool moveAndResize(xcb_connection_t* connection, xcb_window_t window, const Geom
 
 }  // namespace
 
-X11WindowHost::X11WindowHost() : X11WindowHost(qtConnection())
+X11WindowHost::X11WindowHost() : X11WindowHost(x11::qtConnection())
 {
     if (!m_connection)
         return;
