@@ -36,6 +36,14 @@ function(kolvfe_core_module name)
   endif()
 endfunction()
 
+# The widget headers that most of a window library's files include, compiled once for the
+# library instead of once per file.
+function(kolvfe_widget_headers target)
+  target_precompile_headers(${target} PRIVATE <QApplication> <QCheckBox> <QComboBox> <QDialog>
+                            <QKeyEvent> <QLabel> <QLineEdit> <QPushButton> <QTimer> <string>
+                            <vector>)
+endfunction()
+
 # A Qt library from one folder of src/.
 function(kolvfe_qt_module name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
@@ -45,4 +53,33 @@ function(kolvfe_qt_module name)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARGN})
   kolvfe_qt_strict(${target})
+endfunction()
+
+# Unity files: each compiles a few of a target's sources as one, so that they parse their
+# headers once. CMake's own name the sources by their full paths, which the compiler cache
+# could then serve to no other checkout; these name them from the project's folder. The sources
+# of one target must not declare the same name twice, even in anonymous namespaces.
+set(KOLVFE_UNITY_BATCH 8)
+function(kolvfe_unity target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  set(unity_files "")
+  set(first 0)
+  while(first LESS count)
+    list(SUBLIST sources ${first} ${KOLVFE_UNITY_BATCH} batch)
+    set(content "")
+    foreach(source ${batch})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+      string(APPEND content "#include \"${path}\"\n")
+    endforeach()
+    math(EXPR first "${first} + ${KOLVFE_UNITY_BATCH}")
+    math(EXPR number "${first} / ${KOLVFE_UNITY_BATCH}")
+    # Written only when the list changes, so that a new configure rebuilds nothing.
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/unity/${target}_${number}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${content}" @ONLY)
+    list(APPEND unity_files ${file})
+  endwhile()
+  set_target_properties(${target} PROPERTIES SOURCES "${unity_files}")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()

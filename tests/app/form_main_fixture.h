@@ -214,9 +214,18 @@ private:
 inline constexpr std::size_t kLength09 = 1000;
 inline constexpr std::size_t kLength102 = 651264;
 
-// A 0.9 emulator folder with the game at list position `selected` chosen (11: 12 Kikaioh (JP)),
+// 12 Kikaioh (JP)'s position in version 0.9's list.
+inline constexpr int kKikaioh = 11;
+
+// Whether the wait after a Play ended within 15 s.
+inline bool waitForLaunchEnd(const app::FormMain& window)
+{
+    return QTest::qWaitFor([&window] { return !window.launchPending(); }, 15000);
+}
+
+// A 0.9 emulator folder with the game at list position `selected` chosen (kKikaioh),
 // an empty output for each Play and a short wait after it; the window shown and active.
-inline app::FormMain& openActive09(FormMainFixture& f, int selected = 11)
+inline app::FormMain& openActive09(FormMainFixture& f, int selected = kKikaioh)
 {
     f.emu.writeSized("Kolv.exe", kLength09);
     writeSettingText(f.store, keys::LastUsedGame, std::to_string(selected));

@@ -23,7 +23,6 @@ namespace {
 using Events = std::vector<std::string>;
 using std::chrono::milliseconds;
 
-constexpr int kKikaioh = 11;   // 12 Kikaioh (JP)
 constexpr int kLastGame = 25;  // version 0.9 lists 26 games
 constexpr int kReadEveryMs = 20;
 

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool waitForLaunchEnd(const app::FormMain& window)
-{
-    return QTest::qWaitFor([&window] { return !window.launchPending(); }, 15000);
-}
-
 void startForReal(FormMainFixture& f)
 {
     f.recorder.realStart = [](const LaunchPlan& plan, bool collect) {

@@ -29,11 +29,6 @@ void writeFakeEmulator(const TempFolder& emu, const std::string& extraLine = "")
     makeExecutable(emu.write("Kolv.exe", script));
 }
 
-bool waitForLaunchEnd(const app::FormMain& window)
-{
-    return QTest::qWaitFor([&window] { return !window.launchPending(); }, 10000);
-}
-
 // Output written at once by the "emulator", so the check sees it after a short wait.
 void fakeOutput(FormMainFixture& f, const std::string& output)
 {

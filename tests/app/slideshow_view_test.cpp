@@ -45,11 +45,10 @@ void select(FormMainFixture& f, int position)
     f.games()->setCurrentIndex(position);
 }
 
-constexpr int kKikaioh = 11;  // 12 Kikaioh (JP): KIKAIOH
-constexpr int kSfexj = 0;     // 1 Street Fighter EX (JP): SFEXJ
-constexpr int kSfex = 1;      // 2 Street Fighter EX (ASIA): SFEX
-constexpr int kTs2j = 12;     // 13 Battle Arena Toshinden 2 (JP): TS2J
-constexpr int kTgmj = 13;     // 14 Tetris The Grand Master (JP): TGMJ
+constexpr int kSfexj = 0;  // 1 Street Fighter EX (JP): SFEXJ
+constexpr int kSfex = 1;   // 2 Street Fighter EX (ASIA): SFEX
+constexpr int kTs2j = 12;  // 13 Battle Arena Toshinden 2 (JP): TS2J
+constexpr int kTgmj = 13;  // 14 Tetris The Grand Master (JP): TGMJ
 
 TEST(SlideshowView, PictureAndWindowHeightFollowTheSelection)
 {

@@ -1,4 +1,5 @@
 #include "bezel/bezel_geometry.h"
+#include "bezel_sizes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ std::ostream& operator<<(std::ostream& out, const PixelRect& rect)
 
 namespace {
 
-constexpr BezelSize k640{640, 480};
-constexpr BezelSize k800{800, 600};
-constexpr BezelSize k1024{1024, 768};
+using test::k1024;
+using test::k640;
+using test::k800;
 
 struct GeometryCase {
     const char* name;

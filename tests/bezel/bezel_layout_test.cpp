@@ -1,13 +1,14 @@
 #include "bezel/bezel_layout.h"
+#include "bezel_sizes.h"
 
 #include <gtest/gtest.h>
 
 namespace kolv {
 namespace {
 
-constexpr BezelSize k640{640, 480};
-constexpr BezelSize k800{800, 600};
-constexpr BezelSize k1024{1024, 768};
+using test::k1024;
+using test::k640;
+using test::k800;
 
 TEST(BezelMenu, ItemsByPosition)
 {

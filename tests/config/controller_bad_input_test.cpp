@@ -3,6 +3,7 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "config_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +13,16 @@
 namespace kolv {
 namespace {
 
-const ControllerPluginFacts kFacts{std::nullopt, true};
-const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
+using test::kNow;
+using test::repeated;
 
-ControllerSettings readText(std::string_view text)
+const ControllerPluginFacts kFacts{std::nullopt, true};
+
+ControllerSettings readJunk(std::string_view text)
 {
     ControllerSettings settings;
     settings.readText(text, kFacts);
     return settings;
-}
-
-std::string repeated(std::string_view piece, std::size_t times)
-{
-    std::string text(piece);
-    text.reserve(piece.size() * times);
-    while (text.size() * 2 <= piece.size() * times)
-        text += text;
-    text.append(text, 0, piece.size() * times - text.size());
-    return text;
 }
 
 int key(const ControllerSettings& settings, int player, int control)
@@ -55,41 +48,41 @@ TEST(ControllerBadInput, BinaryJunk)
     std::string junk(1 << 20, '\0');
     for (char& c : junk)
         c = static_cast<char>(byte(random));
-    expectPositionsInList(readText(junk), "junk");
+    expectPositionsInList(readJunk(junk), "junk");
 }
 
 TEST(ControllerBadInput, NulBytesAreOrdinaryCharacters)
 {
     using namespace std::string_literals;
-    const ControllerSettings keyWithNul = readText("co\0in=k6\r\n"s);
+    const ControllerSettings keyWithNul = readJunk("co\0in=k6\r\n"s);
     EXPECT_TRUE(keyWithNul.SectionedFormat());
     EXPECT_EQ(key(keyWithNul, 0, 0), kTrailingNull);
-    const ControllerSettings valueWithNul = readText("coin=k6\0\r\nstart=k2"s);
+    const ControllerSettings valueWithNul = readJunk("coin=k6\0\r\nstart=k2"s);
     EXPECT_EQ(key(valueWithNul, 0, 0), 0);  // names no entry: "Escape"
     EXPECT_EQ(key(valueWithNul, 0, 3), 1);
-    const ControllerSettings combos = readText("[combos]\r\n1=\0d\r\n[all]"s);
+    const ControllerSettings combos = readJunk("[combos]\r\n1=\0d\r\n[all]"s);
     EXPECT_EQ(combos.comboDefinitions(), "1=\0d\r\n"s);
-    expectPositionsInList(readText(std::string(4096, '\0')), "only NUL");
+    expectPositionsInList(readJunk(std::string(4096, '\0')), "only NUL");
 }
 
 TEST(ControllerBadInput, FiftyMegabyteLines)
 {
     constexpr std::size_t kLength = 50u << 20;
     // A bare text names no entry and becomes the first control's key, "Escape".
-    const ControllerSettings bare = readText(std::string(kLength, 'a'));
+    const ControllerSettings bare = readJunk(std::string(kLength, 'a'));
     EXPECT_EQ(key(bare, 0, 0), 0);
     EXPECT_FALSE(bare.SectionedFormat());
 
-    const ControllerSettings zeros = readText("coin=k" + std::string(kLength, '0') + "6");
+    const ControllerSettings zeros = readJunk("coin=k" + std::string(kLength, '0') + "6");
     EXPECT_EQ(key(zeros, 0, 0), findKeyByName("5"));
 
-    const ControllerSettings combos = readText("[combos]\r\n" + std::string(kLength, 'x'));
+    const ControllerSettings combos = readJunk("[combos]\r\n" + std::string(kLength, 'x'));
     EXPECT_EQ(combos.comboDefinitions().size(), kLength + 2);
 }
 
 TEST(ControllerBadInput, LongAutoFireValue)
 {
-    const ControllerSettings autoFire = readText("autofire=" + repeated("b1", 1u << 20) + "b013b"
+    const ControllerSettings autoFire = readJunk("autofire=" + repeated("b1", 1u << 20) + "b013b"
                                                  + repeated("B", 1u << 20) + "b12");
     ControllerSettings::PlayerFlags expected{};
     expected[0] = true;
@@ -99,22 +92,22 @@ TEST(ControllerBadInput, LongAutoFireValue)
 
 TEST(ControllerBadInput, AMillionLines)
 {
-    const ControllerSettings keys = readText(repeated("coin=k6\r\n", 1000000) + "coin=k7");
+    const ControllerSettings keys = readJunk(repeated("coin=k6\r\n", 1000000) + "coin=k7");
     EXPECT_EQ(key(keys, 0, 0), findKeyByName("6"));
-    const ControllerSettings bare = readText(repeated("k6\r\n", 1000000));
+    const ControllerSettings bare = readJunk(repeated("k6\r\n", 1000000));
     EXPECT_EQ(key(bare, 0, 20), findKeyByName("5"));
-    const ControllerSettings heads = readText(repeated("[combos]\r\n", 1000000));
+    const ControllerSettings heads = readJunk(repeated("[combos]\r\n", 1000000));
     EXPECT_EQ(heads.comboDefinitions(), "");
-    const ControllerSettings empty = readText(repeated("\r\n", 1000000) + "[player2]\r\ncoin=k6");
+    const ControllerSettings empty = readJunk(repeated("\r\n", 1000000) + "[player2]\r\ncoin=k6");
     EXPECT_EQ(key(empty, 1, 0), findKeyByName("5"));
-    const ControllerSettings comboKeys = readText(repeated("c1=k2\n", 1000000));
+    const ControllerSettings comboKeys = readJunk(repeated("c1=k2\n", 1000000));
     EXPECT_EQ(comboKeys.comboKeys(0).size(), 7u * 1000000);
 }
 
 TEST(ControllerBadInput, NumbersBeyondSixteenBitsLeaveFieldsUnchanged)
 {
     const ControllerSettings settings =
-        readText("usekaillera=1\r\nusekaillera=65537\r\nusekaillera=1e400\r\n"
+        readJunk("usekaillera=1\r\nusekaillera=65537\r\nusekaillera=1e400\r\n"
                  "[player2]\r\nusemm=3\r\nusemm=99999999999999999999\r\nusemm=-32769\r\n"
                  "btn70000=k2\r\nbtn65544=k2\r\nbtn1e9=k2\r\n");
     EXPECT_EQ(settings.kailleraChoice(), 1);
@@ -127,7 +120,7 @@ TEST(ControllerBadInput, CombosHeadAtTheEnd)
 {
     for (const char* text :
          {"[combos]", "coin=k6\r\n[combos]", "[combos]\r\n", "[combos]\r\n\r\n"}) {
-        const ControllerSettings settings = readText(text);
+        const ControllerSettings settings = readJunk(text);
         EXPECT_LE(settings.comboDefinitions().size(), 2u) << text;
         expectPositionsInList(settings, text);
     }

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "config_test_support.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,10 @@
 namespace kolv {
 namespace {
 
-const FixedClock kClock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-const std::string kGame = "12 Kikaioh (JP)";
-const std::string kCopy = "cfg/12 Kikaioh (JP)_controller.cfg";
+using test::kClock;
+using test::kGame;
+
+const std::string kControllerCopy = "cfg/12 Kikaioh (JP)_controller.cfg";
 
 void setAge(const std::string& path, std::chrono::hours age)
 {
@@ -34,14 +36,14 @@ TEST(ControllerFile, PerGameCopyIsReadWhileTheSwitchIsOn)
 {
     test::TempFolder folder;
     folder.write("controller.cfg", "coin=k6\r\n");
-    folder.write(kCopy, "coin=k7\r\n");
+    folder.write(kControllerCopy, "coin=k7\r\n");
     const std::pair<bool, int> cases[] = {{true, 6}, {false, 5}};
     for (const auto& [gameSetting, coinName] : cases) {
         const ControllerSettings settings = readFolder({folder.path(), kGame, gameSetting});
         EXPECT_EQ(settings.KeyAssignments()[0][0], findKeyByName(std::to_string(coinName)))
             << gameSetting;
     }
-    folder.write(kCopy, "");  // an empty copy does not count
+    folder.write(kControllerCopy, "");  // an empty copy does not count
     EXPECT_EQ(readFolder({folder.path(), kGame, true}).KeyAssignments()[0][0], findKeyByName("5"));
 }
 
@@ -61,16 +63,16 @@ TEST(ControllerFile, AcceptWritesCommonFileAndCopy)
                                   "k3C\r\nk2\r\nkCD\r\nkCB\r\nkD0\r\nkC8\r\nk1E\r\nk1F\r\nk20\r\n"
                                   "k2C\r\nk2D\r\nk2E\r\nk10\r\nk11\r\nk1E\r\nk1F\r\nk20\r\nk2C\r\n"
                                   "k2D\r\n"));
-    EXPECT_EQ(folder.read(kCopy), written);
+    EXPECT_EQ(folder.read(kControllerCopy), written);
 }
 
 TEST(ControllerFile, SwitchOffLeavesTheCopyAlone)
 {
     test::TempFolder folder;
-    folder.write(kCopy, "coin=k7\r\n");
+    folder.write(kControllerCopy, "coin=k7\r\n");
     const GameContext context{folder.path(), kGame, false};
     ASSERT_TRUE(readFolder(context).accept(context, kClock));
-    EXPECT_EQ(folder.read(kCopy), "coin=k7\r\n");
+    EXPECT_EQ(folder.read(kControllerCopy), "coin=k7\r\n");
     // No plug-in file: the date is unknown and the [General] block is written.
     EXPECT_NE(folder.read("controller.cfg").find("\r\n[General]\r\n"), std::string::npos);
 }

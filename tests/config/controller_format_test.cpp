@@ -2,6 +2,8 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "config_test_support.h"
+#include "controller_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,14 @@
 namespace kolv {
 namespace {
 
-const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
+using test::keyName;
+using test::kNow;
+using test::kOldPluginWithKaillera;
+using test::kRecentPlugin;
+using test::readText;
+
 const std::tm kPlugin2003 = makeLocalTime(2003, 3, 1);
 const std::tm kPlugin2001 = makeLocalTime(2001, 5, 1);
-const ControllerPluginFacts kRecentPlugin{kPlugin2003, true};
-// An old plug-in with the network client: the only case in which "Use Kaillera" is offered.
-const ControllerPluginFacts kOldPluginWithKaillera{std::nullopt, true};
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
@@ -24,27 +28,6 @@ std::string joinLines(const std::vector<std::string>& lines)
     for (const auto& line : lines)
         text += line + "\r\n";
     return text;
-}
-
-ControllerSettings readText(std::optional<std::string_view> text,
-                            const ControllerPluginFacts& facts = kRecentPlugin)
-{
-    ControllerSettings settings;
-    settings.readText(text, facts);
-    return settings;
-}
-
-std::string nameOf(int position)
-{
-    return position >= 0 && position < kKeyCount
-               ? keyList()[static_cast<std::size_t>(position)].name
-               : "?";
-}
-
-std::string keyName(const ControllerSettings& settings, int player, int control)
-{
-    return nameOf(settings.KeyAssignments()[static_cast<std::size_t>(player)]
-                                           [static_cast<std::size_t>(control)]);
 }
 
 const std::vector<std::string> kHeader = {

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "controller_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,10 @@
 namespace kolv {
 namespace {
 
-const ControllerPluginFacts kRecentPlugin{makeLocalTime(2003, 3, 1), true};
-const ControllerPluginFacts kOldPluginWithKaillera{std::nullopt, true};
-
-ControllerSettings readText(std::string_view text,
-                            const ControllerPluginFacts& facts = kRecentPlugin)
-{
-    ControllerSettings settings;
-    settings.readText(text, facts);
-    return settings;
-}
-
-std::string keyName(const ControllerSettings& settings, int player, int control)
-{
-    const int position =
-        settings
-            .KeyAssignments()[static_cast<std::size_t>(player)][static_cast<std::size_t>(control)];
-    return keyList()[static_cast<std::size_t>(position)].name;
-}
+using test::keyName;
+using test::kOldPluginWithKaillera;
+using test::kRecentPlugin;
+using test::readText;
 
 struct KeyLineCase {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "config/controller_settings.h"
+#include "controller_test_support.h"
 #include "input/layouts.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,11 @@
 namespace kolv {
 namespace {
 
-const ControllerPluginFacts kRecentPlugin{makeLocalTime(2003, 3, 1), true};
+using test::kRecentPlugin;
+using test::readText;
+
 const ControllerPluginFacts kOldPlugin{makeLocalTime(2002, 6, 24, 23, 59, 59), true};
 const ControllerPluginFacts kOldPluginWithoutKaillera{makeLocalTime(2002, 1, 1), false};
-
-ControllerSettings readText(std::optional<std::string_view> text,
-                            const ControllerPluginFacts& facts = kRecentPlugin)
-{
-    ControllerSettings settings;
-    settings.readText(text, facts);
-    return settings;
-}
 
 int pos(std::string_view name)
 {

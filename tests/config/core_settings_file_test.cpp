@@ -1,4 +1,5 @@
 #include "config/core_settings.h"
+#include "config_test_support.h"
 #include "emulator/detection.h"
 #include "settings/settings_keys.h"
 #include "support/golden_files.h"
@@ -12,10 +13,10 @@
 namespace kolv {
 namespace {
 
-using test::TempFolder;
+using test::kClock;
+using test::kGame;
 
-const FixedClock kClock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-constexpr const char* kGame = "12 Kikaioh (JP)";
+using test::TempFolder;
 
 std::string stored(const MemorySettingsStore& store, const SettingKey& key)
 {

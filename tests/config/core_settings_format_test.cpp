@@ -1,5 +1,6 @@
 #include "common/clock.h"
 #include "config/core_settings.h"
+#include "config_test_support.h"
 #include "support/golden_files.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,10 @@
 namespace kolv {
 namespace {
 
-constexpr const char* kAppPath = "/emu/";
+using test::binaryJunk;
+using test::kAppPath;
+using test::repeated;
+
 const std::tm kMoment = makeLocalTime(2004, 10, 24, 7, 19, 5);
 
 const std::string kStartLines = ";Created with Quen's KoLv Front End 2004-10-24 07:19:05\r\n"
@@ -240,24 +244,6 @@ struct BadCase {
     std::function<void(const CoreSettings&)> check;
 };
 
-std::string binaryJunk(std::size_t length)
-{
-    std::mt19937 random(12345);
-    std::string text(length, '\0');
-    for (char& c : text)
-        c = static_cast<char>(random() & 0xFF);
-    return text;
-}
-
-std::string repeated(const std::string& line, std::size_t times)
-{
-    std::string text;
-    text.reserve(line.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text += line;
-    return text;
-}
-
 TEST(CoreFileReader, BadInputEndsQuicklyAndKeepsWhatItCannotRead)
 {
     using namespace std::string_literals;
@@ -265,7 +251,7 @@ TEST(CoreFileReader, BadInputEndsQuicklyAndKeepsWhatItCannotRead)
     const auto unchanged = [&start](const CoreSettings& v) { EXPECT_EQ(v, start); };
     const std::size_t big = 50u * 1000u * 1000u;
     const BadCase cases[] = {
-        {"binary junk", binaryJunk(1 << 20),
+        {"binary junk", binaryJunk(1 << 20, 12345),
          [](const CoreSettings& v) { EXPECT_EQ(v.hasProcessorOptions(), true); }},
         {"NUL bytes", "--use-sound=\0yes\r\n--use-so\0und=no\r\n\0--use-fast-mem=no"s,
          [&start](const CoreSettings& v) {

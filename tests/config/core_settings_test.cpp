@@ -1,4 +1,5 @@
 #include "config/core_settings.h"
+#include "config_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 namespace kolv {
 namespace {
 
-constexpr const char* kAppPath = "/emu/";
+using test::kAppPath;
 
 struct StartCase {
     std::string version;

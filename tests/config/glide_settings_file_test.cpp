@@ -1,5 +1,6 @@
 #include "common/clock.h"
 #include "config/glide_settings.h"
+#include "config_test_support.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,11 @@
 namespace kolv {
 namespace {
 
+using test::kGame;
+
 using test::TempFolder;
 
-constexpr std::string_view kGame = "12 Kikaioh (JP)";
-constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
+constexpr std::string_view kGlideCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
 constexpr std::string_view kCommon = "glide_renderer.cfg";
 
 GameContext contextFor(const TempFolder& folder, bool gameSetting, std::string_view game = kGame)
@@ -42,7 +44,7 @@ TEST(GlideSettingsLoad, ReadsTheFileTheGameSettingSwitchChooses)
         if (c.commonPresent)
             folder.write(kCommon, "Resolution = 3\r\n");
         if (!c.copy.empty())
-            folder.write(kCopy, c.copy);
+            folder.write(kGlideCopy, c.copy);
         const GlideSettings s = GlideSettings::load(contextFor(folder, c.gameSetting));
         EXPECT_EQ(s.resolution(), c.expectedResolution)
             << c.commonPresent << " '" << c.copy << "' " << c.gameSetting;
@@ -53,7 +55,7 @@ TEST(GlideSettingsLoad, AnEmptyCopyOrAnUnreadableFileCountsAsAbsent)
 {
     TempFolder folder;
     folder.write(kCommon, "Resolution = 3\r\n");
-    folder.write(kCopy, "");
+    folder.write(kGlideCopy, "");
     EXPECT_EQ(GlideSettings::load(contextFor(folder, true)).resolution(), 3);
 
     TempFolder unreadable;
@@ -72,7 +74,7 @@ TEST(GlideSettingsAccept, WritesTheCommonFileAndTheGamesCopyWhileTheSwitchIsOn)
     folder.makeFolder("cfg");
     ASSERT_TRUE(s.accept(contextFor(folder, true), clock));
     EXPECT_EQ(folder.read(kCommon), expected);
-    EXPECT_EQ(folder.read(kCopy), expected);
+    EXPECT_EQ(folder.read(kGlideCopy), expected);
     EXPECT_EQ(GlideSettings::load(contextFor(folder, true)), s);
 }
 
@@ -82,9 +84,9 @@ TEST(GlideSettingsAccept, LeavesTheCopyAloneWhereNoneMayBeWritten)
     const GlideSettings s;
 
     TempFolder off;  // switch off: an earlier copy stays as it was
-    off.write(kCopy, "Resolution = 7\r\n");
+    off.write(kGlideCopy, "Resolution = 7\r\n");
     ASSERT_TRUE(s.accept(contextFor(off, false), clock));
-    EXPECT_EQ(off.read(kCopy), "Resolution = 7\r\n");
+    EXPECT_EQ(off.read(kGlideCopy), "Resolution = 7\r\n");
     EXPECT_EQ(off.read(kCommon), s.writeText(clock.now()));
 
     TempFolder noCfg;  // the cfg folder is never created

@@ -2,6 +2,7 @@
 #include "common/line_splitter.h"
 #include "common/text.h"
 #include "config/glide_settings.h"
+#include "config_test_support.h"
 #include "input/toggle_keys.h"
 #include "support/golden_files.h"
 
@@ -14,6 +15,10 @@
 
 namespace kolv {
 namespace {
+
+using test::binaryJunk;
+using test::kNow;
+using test::repeated;
 
 }  // namespace
 
@@ -34,8 +39,6 @@ namespace {
 
 namespace {
 
-const std::tm kMoment = makeLocalTime(2026, 12, 12, 22, 8, 50);
-
 const std::string kDefaultFile =
     std::string(test::golden::kGlideHeader) + std::string(test::golden::kGlideFirstUse);
 
@@ -53,7 +56,7 @@ std::size_t equalsColumn(std::string_view line)
 
 TEST(GlideFileWriting, AllDefaultsGiveTheKnownFileByteForByte)
 {
-    EXPECT_EQ(GlideSettings().writeText(kMoment), kDefaultFile);
+    EXPECT_EQ(GlideSettings().writeText(kNow), kDefaultFile);
 }
 
 TEST(GlideFileWriting, HeaderAndEveryEqualsSignStandWhereTheEmulatorExpectsThem)
@@ -61,7 +64,7 @@ TEST(GlideFileWriting, HeaderAndEveryEqualsSignStandWhereTheEmulatorExpectsThem)
     GlideSettings s;
     s.offerOffScreen();
     s.setOffScreenMark(true);
-    const std::string text = s.writeText(kMoment);
+    const std::string text = s.writeText(kNow);
     const auto lines = splitLines(text);
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[0].find("KoLv Front End"), 56u);
@@ -78,7 +81,7 @@ TEST(GlideFileWriting, MarksAndAnEmptyFrameRateLeaveTheirLinesOut)
     s.setFilteringMark(false);
     s.editFrameRate("");
     s.offerOffScreen();  // offered but not ticked: still no line
-    const std::string text = s.writeText(kMoment);
+    const std::string text = s.writeText(kNow);
     for (const std::string_view absent :
          {"Resolution", "\nFiltering", "FramerateManual", "OffScreen"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
@@ -86,7 +89,7 @@ TEST(GlideFileWriting, MarksAndAnEmptyFrameRateLeaveTheirLinesOut)
 
     s.editFrameRate("60");
     s.setFrameRateMark(false);
-    EXPECT_EQ(s.writeText(kMoment).find("FramerateManual"), std::string::npos);
+    EXPECT_EQ(s.writeText(kNow).find("FramerateManual"), std::string::npos);
 }
 
 TEST(GlideFileWriting, ValuesAreWrittenAsTheyStand)
@@ -104,7 +107,7 @@ TEST(GlideFileWriting, ValuesAreWrittenAsTheyStand)
     s.chooseToggleKey(GlideToggle::ShowFps, FindToggleKey(122));
     s.chooseToggleKey(GlideToggle::FrameSkipping, FindToggleKey(145));
     s.chooseToggleKey(GlideToggle::FrameLimitation, FindToggleKey(65));
-    const std::string body = s.writeText(kMoment).substr(kDefaultFile.find("\r\n\r\n") + 4);
+    const std::string body = s.writeText(kNow).substr(kDefaultFile.find("\r\n\r\n") + 4);
     EXPECT_EQ(body, "Resolution\t\t= -1\r\n"
                     "Filtering\t\t= 0\r\n"
                     "ShowFPS\t\t\t= 2\r\n"
@@ -140,9 +143,9 @@ TEST(GlideFileRoundTrip, WrittenValuesReadBackTheSame)
     s.chooseToggleKey(GlideToggle::FrameLimitation, FindToggleKey(89));
 
     GlideSettings back;
-    back.readText(s.writeText(kMoment));
+    back.readText(s.writeText(kNow));
     EXPECT_EQ(back, s);
-    EXPECT_EQ(back.writeText(kMoment), s.writeText(kMoment));
+    EXPECT_EQ(back.writeText(kNow), s.writeText(kNow));
 }
 
 TEST(GlideFileRoundTrip, LinesLeftOutReopenWithTheirDefaults)
@@ -153,13 +156,13 @@ TEST(GlideFileRoundTrip, LinesLeftOutReopenWithTheirDefaults)
     s.setFilteringMark(false);
     s.editFrameRate("");
     GlideSettings back;
-    back.readText(s.writeText(kMoment));
+    back.readText(s.writeText(kNow));
     EXPECT_EQ(back, GlideSettings());
 }
 
 // Each row: the file's text and what it changes on a start model whose marks are off and whose
 // toggle keys are all "A", so that setting a mark and choosing "none" both show.
-struct ReadCase {
+struct GlideReadCase {
     std::string text;
     std::function<void(GlideSettings&)> effect;
 };
@@ -204,7 +207,7 @@ const auto nothing = [](GlideSettings&) {};
 TEST(GlideFileReading, LinesHaveTheirEffects)
 {
     using T = GlideToggle;
-    const ReadCase cases[] = {
+    const GlideReadCase cases[] = {
         // Keys: case, blanks, tabs.
         {"RESOLUTION = 5", [](auto& s) { resolution(s, 5); }},
         {"Resolution\t\t= 5", [](auto& s) { resolution(s, 5); }},
@@ -326,31 +329,14 @@ void expectShowable(const GlideSettings& s)
     }
 }
 
-std::string binaryJunk(std::size_t length)
-{
-    std::mt19937 random(20261212);
-    std::string junk(length, '\0');
-    for (char& c : junk)
-        c = static_cast<char>(random() & 0xFF);
-    return junk;
-}
-
-std::string repeated(std::string_view line, std::size_t times)
-{
-    std::string text;
-    text.reserve(line.size() * times);
-    for (std::size_t i = 0; i < times; ++i)
-        text.append(line);
-    return text;
-}
-
 TEST(GlideFileReading, BadInputNeitherCrashesNorLeavesAnUnshowableValue)
 {
     using namespace std::string_literals;
     constexpr std::size_t k50MB = 50u * 1024 * 1024;
-    const ReadCase cases[] = {
-        {binaryJunk(1u << 20), nullptr},
-        {binaryJunk(4096) + "\r\nResolution = 3\r\n" + binaryJunk(4096), nullptr},
+    const GlideReadCase cases[] = {
+        {binaryJunk(1u << 20, 20261212), nullptr},
+        {binaryJunk(4096, 20261212) + "\r\nResolution = 3\r\n" + binaryJunk(4096, 20261212),
+         nullptr},
         {"Resol\0ution = 5\r\nResolution\0 = 5"s, nothing},
         {"Resolution = 5\0 9\r\nKey_ShowFPS = 0x\0"s + "7A"s,
          [](auto& s) {

@@ -1,9 +1,10 @@
 #pragma once
-// What the renderer.cfg tests share: short names, a fixed moment and the two ways a dialog
+// What the renderer.cfg tests share: short names and the two ways a dialog
 // Load starts.
 
 #include "common/clock.h"
 #include "config/renderer_settings.h"
+#include "config_test_support.h"
 
 #include <string_view>
 
@@ -14,8 +15,6 @@ using Box = RendererBox;
 using State = TriState;
 using Text = RendererText;
 using List = RendererList;
-
-inline const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
 
 // Load without a file.
 inline Settings loadedWithoutFile()

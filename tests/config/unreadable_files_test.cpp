@@ -7,6 +7,7 @@
 #include "config/file_set.h"
 #include "config/glide_settings.h"
 #include "config/renderer_settings.h"
+#include "config_test_support.h"
 #include "settings/settings_store.h"
 #include "support/temp_folder.h"
 
@@ -20,10 +21,10 @@
 namespace kolv {
 namespace {
 
+using test::kNow;
+
 namespace fs = std::filesystem;
 using test::TempFolder;
-
-const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
 
 // What the file's dialog would write right after opening: the values its Load read.
 std::string loadedText(ConfigFile file, const GameContext& context)

@@ -7,6 +7,7 @@
 #include "config/file_set.h"
 #include "config/glide_settings.h"
 #include "config/renderer_settings.h"
+#include "config_test_support.h"
 #include "support/fault_injection.h"
 #include "support/temp_folder.h"
 
@@ -26,12 +27,12 @@
 namespace kolv {
 namespace {
 
+using test::kGame;
+using test::kNow;
+
 namespace fs = std::filesystem;
 using test::FolderPicture;
 using test::TempFolder;
-
-constexpr const char* kGame = "12 Kikaioh (JP)";
-const std::tm kNow = makeLocalTime(2026, 12, 12, 22, 8, 50);
 
 // The text each dialog's Accept writes, as its own writer makes it.
 std::string acceptedText(ConfigFile file, const std::string& appPath)

@@ -39,7 +39,7 @@ struct Mark {
     std::string toolTip;
 };
 
-struct Case {
+struct ConflictCase {
     const char* what;
     std::vector<Assignment> changes;  // over both Keyboard layouts
     std::vector<Mark> marks;          // every marked control of both players
@@ -50,7 +50,7 @@ constexpr int kCoin = 0, kTest = 1, kStart = 3, kUp = 7, kBtn1 = 8, kBtn2 = 9, k
 
 TEST(KeyConflicts, MarksKeysOfControlsUsedAtOnce)
 {
-    const Case cases[] = {
+    const ConflictCase cases[] = {
         {"the Keyboard layout of each player", {}, {}},
         {"Start 1 and button 2",
          {{0, kStart, key("S")}},
@@ -78,7 +78,7 @@ TEST(KeyConflicts, MarksKeysOfControlsUsedAtOnce)
          {{0, kUp, key("Z")}},
          {{0, kUp, "Also Button 4"}, {0, 11, "Also Up"}, {0, 19, "Also Up"}}},
     };
-    for (const Case& c : cases) {
+    for (const ConflictCase& c : cases) {
         PlayersKeys keys = keyboardLayouts();
         for (const Assignment& a : c.changes)
             keys[static_cast<std::size_t>(a.player)][static_cast<std::size_t>(a.selector)] =

@@ -17,7 +17,7 @@ std::string name(std::optional<int> position)
     return position ? keyList()[static_cast<std::size_t>(*position)].name : "(none)";
 }
 
-struct Case {
+struct CaptureCase {
     const char* what;
     std::vector<PadState> start;
     std::vector<std::vector<PadState>> then;  // the states read one after another
@@ -29,7 +29,7 @@ TEST(PadCapture, NamesTheInputPressed)
     const PadState pad = controller();
     const PadState stick = joystick();
     const PadState trigger = joystick(12, 0, {kAxisMin, 0, kAxisMin});
-    const Case cases[] = {
+    const CaptureCase cases[] = {
         {"controller A", {pad}, {{pressing(pad, ControllerButton::A)}}, "j1b1"},
         {"controller X", {pad}, {{pressing(pad, ControllerButton::X)}}, "j1b3"},
         {"controller Back", {pad}, {{pressing(pad, ControllerButton::Back)}}, "j1b7"},
@@ -88,7 +88,7 @@ TEST(PadCapture, NamesTheInputPressed)
         {"then presses another", {}, {{stick}, {pressing(stick, std::size_t{1})}}, "j1b2"},
         {"no pad at all", {}, {{}}, "(none)"},
     };
-    for (const Case& c : cases) {
+    for (const CaptureCase& c : cases) {
         PadCapture capture(c.start);
         std::optional<int> answer;
         for (const auto& states : c.then)

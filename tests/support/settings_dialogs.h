@@ -20,6 +20,9 @@
 
 namespace kolv::test {
 
+// The game whose own copies the dialogs' tests make.
+inline constexpr const char* kDialogGame = "12 Kikaioh (JP)";
+
 inline const FixedClock& dialogClock()
 {
     static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));

@@ -2,6 +2,7 @@
 #include "settings/settings_keys.h"
 #include "support/dialog_driver.h"
 #include "support/golden_files.h"
+#include "support/settings_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/form_config.h"
 
@@ -25,14 +26,6 @@ namespace {
 
 using test::TempFolder;
 
-constexpr const char* kGame = "12 Kikaioh (JP)";
-
-const FixedClock& fixedClock()
-{
-    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-    return clock;
-}
-
 std::string startLines(const TempFolder& folder, const char* useSound = "yes")
 {
     return std::string(test::golden::kCreatedLine)
@@ -45,15 +38,16 @@ std::string stored(const MemorySettingsStore& store, const SettingKey& key)
 }
 
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
-struct OpenDialog {
-    OpenDialog(const TempFolder& folder, const char* version, bool gameSetting = false)
-        : dialog(GameContext{folder.path(), kGame, gameSetting}, version, settings, desktop())
+struct OpenConfigDialog {
+    OpenConfigDialog(const TempFolder& folder, const char* version, bool gameSetting = false)
+        : dialog(GameContext{folder.path(), test::kDialogGame, gameSetting}, version, settings,
+                 desktop())
     {
         show();
     }
-    OpenDialog(const TempFolder& folder, const char* version, MemorySettingsStore initial)
+    OpenConfigDialog(const TempFolder& folder, const char* version, MemorySettingsStore initial)
         : settings(std::move(initial)),
-          dialog(GameContext{folder.path(), kGame, false}, version, settings, desktop())
+          dialog(GameContext{folder.path(), test::kDialogGame, false}, version, settings, desktop())
     {
         show();
     }
@@ -78,7 +72,7 @@ struct OpenDialog {
     // The fixed clock, and a folder chooser that a test sets (none: the chooser is cancelled).
     DialogDesktop desktop()
     {
-        return {.clock = fixedClock(),
+        return {.clock = test::dialogClock(),
                 .chooseFolder = [this](QWidget* owner, const QString& prompt, const QString& at) {
                     return chooser ? chooser(owner, prompt, at) : QString();
                 }};
@@ -93,7 +87,7 @@ TEST(FormConfig, OpensUnder05WithEveryOptionAndAcceptWritesTheStartFile)
 {
     const TempFolder folder;
     folder.write("Kolv 0.9 Trainer.exe", "MZ");
-    OpenDialog open(folder, "0.5");
+    OpenConfigDialog open(folder, "0.5");
     EXPECT_EQ(open.dialog.windowTitle(), QStringLiteral("Kolv Config"));
     EXPECT_TRUE(open.dialog.isModal());
     for (int i = 0; i < kCoreCheckCount; ++i)
@@ -121,7 +115,7 @@ TEST(FormConfig, UserChangesReachTheFileAndTheStore)
 {
     const TempFolder folder;
     folder.makeFolder("cfg");
-    OpenDialog open(folder, "1.02", true);
+    OpenConfigDialog open(folder, "1.02", true);
     open.typeInto(open.number(4), "45");
     EXPECT_EQ(open.number(4)->text(), QStringLiteral("45"));
     EXPECT_TRUE(open.check(4)->isChecked()) << "editing the multiplier sets its mark";
@@ -142,14 +136,14 @@ TEST(FormConfig, UserChangesReachTheFileAndTheStore)
                                  "--sound-stereo-exciter=no\r\n"
                                  "--use-slow-geometry=yes\r\n";
     EXPECT_EQ(folder.read("kolv.cfg"), expected);
-    EXPECT_EQ(folder.read(std::string("cfg/") + kGame + "_kolv.cfg"), expected);
+    EXPECT_EQ(folder.read(std::string("cfg/") + test::kDialogGame + "_kolv.cfg"), expected);
     EXPECT_EQ(stored(open.settings, keys::ListAvailableGames), "1");
 }
 
 TEST(FormConfig, NumberAndPathBoxesSelectAllOnFocus)
 {
     const TempFolder folder;
-    OpenDialog open(folder, "0.5");
+    OpenConfigDialog open(folder, "0.5");
     for (QLineEdit* edit : {open.number(11), open.path()}) {
         QTest::mouseClick(edit, Qt::LeftButton);
         QApplication::processEvents();
@@ -167,7 +161,7 @@ TEST(FormConfig, LaterVersionsShowOnlySlowGeometryInTheFirstRow)
 {
     const TempFolder folder;
     folder.write("Kolv 0.9 Trainer.exe", "MZ");
-    OpenDialog open(folder, "1.02");
+    OpenConfigDialog open(folder, "1.02");
     for (int i = 0; i < kCoreCheckCount; ++i)
         EXPECT_EQ(open.check(i)->isVisible(), i <= 5 || i == 10) << i;
     EXPECT_TRUE(open.number(2)->isVisible());
@@ -188,7 +182,7 @@ TEST(FormConfig, Version09WithTheTrainerShowsAutoStartTrainerInTheSecondRow)
     MemorySettingsStore settings;
     settings.write(std::string(keys::StartTrainer.section), std::string(keys::StartTrainer.key),
                    "1");
-    OpenDialog open(folder, "0.9", settings);
+    OpenConfigDialog open(folder, "0.9", settings);
     QCheckBox* trainer = open.box("Check3");
     EXPECT_TRUE(trainer->isVisible());
     EXPECT_EQ(trainer->text(), QStringLiteral("Auto Start Trainer"));
@@ -201,12 +195,13 @@ TEST(FormConfig, Version09WithTheTrainerShowsAutoStartTrainerInTheSecondRow)
     EXPECT_EQ(stored(open.settings, keys::StartTrainer), "0");
 
     const TempFolder without;
-    OpenDialog bare(without, "0.9");
+    OpenConfigDialog bare(without, "0.9");
     EXPECT_FALSE(bare.box("Check3")->isVisible());
 }
 
 // Presses "Reset to Default" and, once its menu is open, runs choose on it.
-std::optional<QPoint> pressResetAndThen(OpenDialog& open, const std::function<void(QMenu*)>& choose)
+std::optional<QPoint> pressResetAndThen(OpenConfigDialog& open,
+                                        const std::function<void(QMenu*)>& choose)
 {
     std::optional<QPoint> menuAt;
     QTimer::singleShot(0, [&] {
@@ -224,7 +219,7 @@ TEST(FormConfig, ResetAppliesTheDefaultsAtOnceAndOffersThePresetsBelowTheButton)
 {
     const TempFolder folder;
     folder.write("kolv.cfg", "--use-interpreter=yes\r\n--use-sound=no\r\n--roms-directory=/x\r\n");
-    OpenDialog open(folder, "0.5");
+    OpenConfigDialog open(folder, "0.5");
     EXPECT_TRUE(open.check(9)->isChecked());
 
     const auto menuAt = pressResetAndThen(open, [](QMenu* menu) { menu->close(); });
@@ -250,7 +245,7 @@ TEST(FormConfig, ResetAppliesTheDefaultsAtOnceAndOffersThePresetsBelowTheButton)
 TEST(FormConfig, StriderPresetTurnsSlowGeometryOnUnderLaterVersions)
 {
     const TempFolder folder;
-    OpenDialog open(folder, "1.01");
+    OpenConfigDialog open(folder, "1.01");
     pressResetAndThen(open, [](QMenu* menu) {
         menu->findChild<QAction*>(QStringLiteral("mnuDefault_1"))->trigger();
         menu->close();
@@ -264,7 +259,7 @@ TEST(FormConfig, StriderPresetTurnsSlowGeometryOnUnderLaterVersions)
 TEST(FormConfig, FolderChooserResultBecomesThePathUnlessCancelled)
 {
     const TempFolder folder;
-    OpenDialog open(folder, "0.5");
+    OpenConfigDialog open(folder, "0.5");
     const std::string emulatorFolder = folder.path().substr(0, folder.path().size() - 1);
     QString prompt;
     QString start;
@@ -306,7 +301,7 @@ TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
         for (const bool chosen : {false, true}) {
             SCOPED_TRACE(chosen ? "chosen" : "typed");
             const TempFolder folder;
-            OpenDialog open(folder, "1.02");
+            OpenConfigDialog open(folder, "1.02");
             if (chosen) {
                 open.chooser = [&](QWidget*, const QString&, const QString&) { return name.shown; };
                 open.click("Command3");
@@ -326,7 +321,7 @@ TEST(FormConfig, TheRomsFolderIsStoredAsFileSystemBytesWhetherTypedOrChosen)
 
         const TempFolder folder;
         folder.write("kolv.cfg", "--roms-directory=" + name.bytes + "\r\n");
-        OpenDialog open(folder, "1.02");
+        OpenConfigDialog open(folder, "1.02");
         EXPECT_EQ(open.path()->text(), name.shown);
     }
 }
@@ -338,7 +333,7 @@ TEST(FormConfig, TheSizeIsFixedInEveryVersion)
         SCOPED_TRACE(version);
         const TempFolder folder;
         folder.write("Kolv 0.9 Trainer.exe", "MZ");
-        OpenDialog open(folder, version);
+        OpenConfigDialog open(folder, version);
         EXPECT_EQ(open.dialog.minimumSize(), open.dialog.maximumSize());
     }
 }

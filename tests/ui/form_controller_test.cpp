@@ -1,4 +1,5 @@
 #include "support/dialog_driver.h"
+#include "support/settings_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/form_controller.h"
 #include "ui/twips.h"
@@ -20,8 +21,6 @@
 namespace kolv::ui {
 namespace {
 
-const FixedClock kClock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-
 const char* const kSectioned =
     "[all]\r\ntest=k3d\r\nservices=k3c\r\n[player1]\r\ncoin=k6\r\nstart=k2\r\n"
     "[player2]\r\nautofire=b1b3\r\ncoin=k7\r\n";
@@ -37,7 +36,7 @@ protected:
     FormController& open(bool gameSetting = false)
     {
         DialogDesktop desktop{
-            .clock = kClock,
+            .clock = test::dialogClock(),
             .showMessage =
                 [this](const QString& title, const QString& text) {
                     m_messages.push_back({title, text});

@@ -1,6 +1,7 @@
 #include "common/clock.h"
 #include "support/dialog_driver.h"
 #include "support/golden_files.h"
+#include "support/settings_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/form_glide.h"
 
@@ -28,20 +29,14 @@ namespace {
 using test::TempFolder;
 
 constexpr std::string_view kFile = "glide_renderer.cfg";
-constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
+constexpr std::string_view kGlideCopy = "cfg/12 Kikaioh (JP)_glide_renderer.cfg";
 constexpr std::string_view kHeader = test::golden::kGlideHeader;
 
-const FixedClock& fixedClock()
-{
-    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-    return clock;
-}
-
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
-struct OpenDialog {
-    explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
+struct OpenGlideDialog {
+    explicit OpenGlideDialog(const TempFolder& folder, bool gameSetting = false)
         : dialog(GameContext{folder.path(), "12 Kikaioh (JP)", gameSetting},
-                 {.clock = fixedClock()})
+                 {.clock = test::dialogClock()})
     {
         test::showActive(dialog);
     }
@@ -68,7 +63,7 @@ struct OpenDialog {
 TEST(FormGlide, OpensWithTheStartValuesAndAcceptWritesTheDefaultFile)
 {
     TempFolder folder;
-    OpenDialog open(folder);
+    OpenGlideDialog open(folder);
     EXPECT_EQ(open.dialog.windowTitle(), QStringLiteral("Glide Video Configuration"));
     for (const int ticked : {0, 1, 2, 4, 5, 6})
         EXPECT_EQ(open.check(ticked)->checkState(), Qt::Checked) << ticked;
@@ -102,7 +97,7 @@ TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
     folder.makeFolder("cfg");
     folder.write(kFile, "Resolution\t\t= 3\r\nShowFPS\t\t\t= 2\r\nKey_Filtering\t\t= 0x7A\r\n"
                         "FramerateManual\t\t= 60\r\n");
-    OpenDialog open(folder, true);
+    OpenGlideDialog open(folder, true);
     EXPECT_EQ(open.check(2)->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(open.list("cmbKey_1")->currentText(), QStringLiteral("F11"));
     EXPECT_EQ(open.frameRate()->text(), QStringLiteral("60"));
@@ -143,13 +138,13 @@ TEST(FormGlide, UserChangesReachTheCommonFileAndTheGamesCopy)
                                    "Key_FrameSkipping\t= 0x8\r\n"
                                    "Key_FramerateDetection\t= 0x0\r\n";
     EXPECT_EQ(folder.read(kFile), expected);
-    EXPECT_EQ(folder.read(kCopy), expected);
+    EXPECT_EQ(folder.read(kGlideCopy), expected);
 }
 
 TEST(FormGlide, AnEmptiedFrameRateBoxIsWrittenWithoutItsLine)
 {
     TempFolder folder;
-    OpenDialog open(folder);
+    OpenGlideDialog open(folder);
     QLineEdit* box = open.frameRate();
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -169,7 +164,7 @@ TEST(FormGlide, OffScreenDrawingAppearsOnlyWithItsLineAndSurvivesReset)
     const std::string fixture =
         "OffScreenDrawing\t= 3\r\nKey_ShowFPS\t\t= 0x91\r\nResolution = 0\r\n";
     folder.write(kFile, fixture);
-    OpenDialog open(folder);
+    OpenGlideDialog open(folder);
     QCheckBox* mark = open.check(7);
     QComboBox* list = open.list("cmbOffScreenDrawing");
     EXPECT_TRUE(mark->isVisible());
@@ -200,7 +195,8 @@ TEST(FormGlide, OpensCentredOnItsParent)
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     TempFolder folder;
-    FormGlide dialog(GameContext{folder.path(), "", false}, {.clock = fixedClock()}, &parent);
+    FormGlide dialog(GameContext{folder.path(), "", false}, {.clock = test::dialogClock()},
+                     &parent);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QRect centred = dialog.frameGeometry();

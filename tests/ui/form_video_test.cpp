@@ -1,6 +1,7 @@
 #include "common/clock.h"
 #include "support/dialog_driver.h"
 #include "support/golden_files.h"
+#include "support/settings_dialogs.h"
 #include "support/temp_folder.h"
 #include "ui/form_video.h"
 
@@ -21,22 +22,16 @@ namespace {
 
 using test::TempFolder;
 
-constexpr const char* kGame = "12 Kikaioh (JP)";
-constexpr std::string_view kCopy = "cfg/12 Kikaioh (JP)_renderer.cfg";
+constexpr std::string_view kRendererCopy = "cfg/12 Kikaioh (JP)_renderer.cfg";
 constexpr std::string_view kComment = test::golden::kCreatedLine;
-
-const FixedClock& fixedClock()
-{
-    static const FixedClock clock(makeLocalTime(2026, 12, 12, 22, 8, 50));
-    return clock;
-}
 
 constexpr std::string_view kFirstUse = test::golden::kRendererFirstUse;
 
 // An open dialog on a fixture folder, shown and active so that focus and typing work.
-struct OpenDialog {
-    explicit OpenDialog(const TempFolder& folder, bool gameSetting = false)
-        : dialog(GameContext{folder.path(), kGame, gameSetting}, {.clock = fixedClock()})
+struct OpenVideoDialog {
+    explicit OpenVideoDialog(const TempFolder& folder, bool gameSetting = false)
+        : dialog(GameContext{folder.path(), test::kDialogGame, gameSetting},
+                 {.clock = test::dialogClock()})
     {
         test::showActive(dialog);
     }
@@ -62,7 +57,7 @@ struct OpenDialog {
 TEST(FormVideo, EveryControlHasItsNameAndCaption)
 {
     TempFolder folder;
-    OpenDialog open(folder);
+    OpenVideoDialog open(folder);
     EXPECT_EQ(open.dialog.windowTitle(), QStringLiteral("Texture Filtering"));
     EXPECT_TRUE(open.dialog.isModal());
 
@@ -118,7 +113,7 @@ TEST(FormVideo, OpensWithTheFileValuesOverTheStartEntries)
     folder.write("renderer.cfg",
                  "XSize = 800\r\nYSize = 600\r\nFullScreen = 2\r\nColorDepth = 16\r\n"
                  "Blending = -1\r\nScanLines = 2\r\nEnableKeys = 0\r\n");
-    OpenDialog open(folder);
+    OpenVideoDialog open(folder);
     EXPECT_EQ(open.text(2)->text(), QStringLiteral("800"));
     EXPECT_EQ(open.text(3)->text(), QStringLiteral("600"));
     EXPECT_EQ(open.text(0)->text(), QStringLiteral("100"));
@@ -140,7 +135,7 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
     TempFolder folder;
     folder.makeFolder("cfg");
     {
-        OpenDialog open(folder, true);
+        OpenVideoDialog open(folder, true);
         open.pressOnList("Combo1", Qt::Key_End);        // "1280 x 1024"
         open.pressOnList("cmbScanLines", Qt::Key_End);  // "bright"
         open.pressOnList("cmbBlending", Qt::Key_Down);
@@ -163,7 +158,7 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
           "FrameSkipping = 0\r\nFramerateDetection = 1\r\nTextureCaching = 0\r\n"
           "TextureType = 3\r\nTurnDisplay = 0\r\nEnableKeys = 0\r\n";
     EXPECT_EQ(folder.read("renderer.cfg"), expected);
-    EXPECT_EQ(folder.read(kCopy), expected);
+    EXPECT_EQ(folder.read(kRendererCopy), expected);
 }
 
 // Typing into a size box turns "Window Size:" on; digits in the frame rate box leave its
@@ -171,7 +166,7 @@ TEST(FormVideo, UserChangesAreWrittenOnAccept)
 TEST(FormVideo, TypedNumbersReachTheModelAndTheSizeBoxesSetTheirMark)
 {
     TempFolder folder;
-    OpenDialog open(folder);
+    OpenVideoDialog open(folder);
     open.clickBox(6);  // "Window Size:" off; typing turns it on again
     ASSERT_EQ(open.check(6)->checkState(), Qt::Unchecked);
     open.typeInto(2, "123");
@@ -188,7 +183,7 @@ TEST(FormVideo, ResetToDefaultShowsAndWritesTheDefaults)
     TempFolder folder;
     folder.write("renderer.cfg", "FullScreen = 2\r\nFramerateManual = 30\r\nColorDepth = 16\r\n");
     {
-        OpenDialog open(folder);
+        OpenVideoDialog open(folder);
         open.pressOnList("Combo1", Qt::Key_Home);
         open.click("Command3");
         EXPECT_EQ(open.text(0)->text(), QStringLiteral("100"));
@@ -206,7 +201,7 @@ TEST(FormVideo, AGreyBoxTurnsOnWhenClicked)
 {
     TempFolder folder;
     folder.write("renderer.cfg", "Dithering = 2\r\n");
-    OpenDialog open(folder);
+    OpenVideoDialog open(folder);
     ASSERT_EQ(open.check(3)->checkState(), Qt::PartiallyChecked);
     open.clickBox(3);
     EXPECT_EQ(open.check(3)->checkState(), Qt::Checked);
@@ -226,7 +221,7 @@ TEST(FormVideo, FixedSizeAndEveryControlGetsTheRoomItAsksFor)
         else
             font.setPixelSize(static_cast<int>(font.pixelSize() * scale));
         QApplication::setFont(font);
-        OpenDialog open(folder);
+        OpenVideoDialog open(folder);
         EXPECT_EQ(open.dialog.minimumSize(), open.dialog.maximumSize());
 
         QList<QWidget*> controls;

@@ -15,8 +15,8 @@ namespace {
 const FixedClock kClock(makeLocalTime(2026, 12, 12, 22, 8, 50));
 
 // An emulator folder inside drive C: of a fake prefix.
-struct Fixture {
-    Fixture()
+struct FilesFixture {
+    FilesFixture()
     {
         folder.makeFolder("prefix/dosdevices");
         folder.makeFolder("prefix/drive_c/EMU/roms");
@@ -28,7 +28,7 @@ struct Fixture {
 
 TEST(WindowsPathForm, GivesTheWindowsFormOrLeavesThePath)
 {
-    const Fixture fixture;
+    const FilesFixture fixture;
     const PathForEmulator form = windowsPathForm(DriveMap(fixture.folder / "prefix"), 1252);
     const std::string app = fixture.appPath();
     const std::pair<std::string, std::string> cases[] = {
@@ -47,7 +47,7 @@ TEST(WindowsPathForm, GivesTheWindowsFormOrLeavesThePath)
 
 TEST(EmulatorFiles, KolvCfgNamesTheRomsFolderInWindowsForm)
 {
-    const Fixture fixture;
+    const FilesFixture fixture;
     const GameContext context{fixture.appPath(), "", false};
     MemorySettingsStore settings;
     rewriteCoreFile(context, "1.02", settings, kClock,
@@ -69,7 +69,7 @@ TEST(EmulatorFiles, KolvCfgNamesTheRomsFolderInWindowsForm)
 
 TEST(EmulatorFiles, ControllerOutputLineNamesTheFolderInWindowsForm)
 {
-    const Fixture fixture;
+    const FilesFixture fixture;
     const GameContext context{fixture.appPath(), "", false};
     const ControllerSettings settings = ControllerSettings::load(context);
     ASSERT_TRUE(settings.accept(context, kClock,

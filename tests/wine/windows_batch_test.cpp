@@ -14,8 +14,8 @@ const std::string kHostile = "a b&c^e%PATH%f(g)h!i'j;k,l=m+[n]{o}~`@#$ \xC3\xA9"
 
 // An emulator folder named name inside drive C: of a fake prefix, with the plan of a launch
 // that names both files.
-struct Fixture {
-    explicit Fixture(const std::string& name)
+struct BatchFixture {
+    explicit BatchFixture(const std::string& name)
     {
         folder.makeFolder("prefix/dosdevices");
         folder.makeFolder("prefix/drive_c/" + name);
@@ -56,7 +56,7 @@ TEST(WindowsBatch, IsTheBatchLineWithWindowsPathsInTheCodePage)
         {"\xEA\xB2\x8C\xEC\x9E\x84", 949, "\xB0\xD4\xC0\xD3"},
     };
     for (const auto& c : cases) {
-        const Fixture fixture(c.name);
+        const BatchFixture fixture(c.name);
         const DriveMap drives(fixture.folder / "prefix");
         const WindowsBatch batch = windowsBatch(fixture.plan, drives, c.codePage);
         const std::string app = "C:\\" + c.nameBytes + "\\";
@@ -70,7 +70,7 @@ TEST(WindowsBatch, IsTheBatchLineWithWindowsPathsInTheCodePage)
 
 TEST(WindowsBatch, AGameNumberAloneWhenNoFileIsNamed)
 {
-    Fixture fixture("EMU");
+    BatchFixture fixture("EMU");
     fixture.plan.coreFile.reset();
     fixture.plan.rendererFile.reset();
     const WindowsBatch batch =
@@ -100,7 +100,7 @@ TEST(WindowsBatch, ANameWithoutAWindowsFormGivesAnErrorLineNamingIt)
          "the name '\xD0\x98' cannot be written in the emulator's code page 1257"},
     };
     for (const auto& c : cases) {
-        const Fixture fixture(c.name);
+        const BatchFixture fixture(c.name);
         const WindowsBatch batch =
             windowsBatch(fixture.plan, DriveMap(fixture.folder / "prefix"), c.codePage);
         EXPECT_EQ(batch.bytes, "") << c.name;
@@ -112,7 +112,7 @@ TEST(WindowsBatch, ANameWithoutAWindowsFormGivesAnErrorLineNamingIt)
 
 TEST(WindowsBatch, AFolderNoDriveHoldsGivesAnErrorLine)
 {
-    const Fixture fixture("EMU");
+    const BatchFixture fixture("EMU");
     test::TempFolder elsewhere;
     LaunchPlan plan = fixture.plan;
     plan.coreFile = elsewhere / "kolv.cfg";
