@@ -83,3 +83,25 @@ function(kolvfe_unity target)
   set_target_properties(${target} PROPERTIES SOURCES "${unity_files}")
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
+
+# One CTest test per GoogleTest suite of a test program, named after the suite (and suffix),
+# found once the program is built: a suite's cases share one process, which a sanitizer build
+# takes most of a second to start. Options: SUFFIX, LABELS, ENVIRONMENT (one NAME=VALUE).
+function(kolvfe_test_suites target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUFFIX;LABELS;ENVIRONMENT" "")
+  string(MAKE_C_IDENTIFIER "${target}${arg_SUFFIX}" id)
+  set(test_file ${CMAKE_CURRENT_BINARY_DIR}/${id}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D TEST_FILE=${test_file}
+            -D SUFFIX=${arg_SUFFIX} -D LABELS=${arg_LABELS} -D ENVIRONMENT=${arg_ENVIRONMENT}
+            -P ${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake
+    BYPRODUCTS ${test_file} VERBATIM)
+  # Until the program is built, a test says so.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${id}_include.cmake)
+  file(WRITE ${include_file} "if(EXISTS [==[${test_file}]==])\n"
+                             "  include([==[${test_file}]==])\n"
+                             "else()\n"
+                             "  add_test(${id}_NOT_BUILT ${id}_NOT_BUILT)\n"
+                             "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
