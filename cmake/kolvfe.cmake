@@ -29,6 +29,7 @@ function(kolvfe_core_module name)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})
     kolvfe_strict(${target})
+    kolvfe_unity(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -46,22 +47,35 @@ endfunction()
 
 # A Qt library from one folder of src/.
 function(kolvfe_qt_module name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   set(target kolvfe_${name})
   add_library(${target} STATIC ${sources})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARGN})
   kolvfe_qt_strict(${target})
+  kolvfe_unity(${target})
 endfunction()
 
 # Unity files: each compiles a few of a target's sources as one, so that they parse their
-# headers once. CMake's own name the sources by their full paths, which the compiler cache
+# headers once: the program's libraries and the test programs. CMake's own name the sources by their full paths, which the compiler cache
 # could then serve to no other checkout; these name them from the project's folder. The sources
 # of one target must not declare the same name twice, even in anonymous namespaces.
 set(KOLVFE_UNITY_BATCH 8)
 function(kolvfe_unity target)
-  get_target_property(sources ${target} SOURCES)
+  get_target_property(all_sources ${target} SOURCES)
+  # Headers stay for moc, and a file with definitions of its own is compiled on its own.
+  set(sources "")
+  set(kept "")
+  foreach(source ${all_sources})
+    get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
+    if(source MATCHES "\\.cpp$" AND NOT definitions)
+      list(APPEND sources ${source})
+    else()
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
   list(LENGTH sources count)
   set(unity_files "")
   set(first 0)
@@ -80,7 +94,7 @@ function(kolvfe_unity target)
     file(CONFIGURE OUTPUT ${file} CONTENT "${content}" @ONLY)
     list(APPEND unity_files ${file})
   endwhile()
-  set_target_properties(${target} PROPERTIES SOURCES "${unity_files}")
+  set_target_properties(${target} PROPERTIES SOURCES "${unity_files};${kept}")
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()
 

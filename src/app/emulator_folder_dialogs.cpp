@@ -14,7 +14,7 @@ namespace kolv::app {
 namespace {
 
 // The texts of these windows, under one name for the translators.
-class Texts {
+class FolderDialogTexts {
     Q_DECLARE_TR_FUNCTIONS(EmulatorFolderDialogs)
 };
 
@@ -33,9 +33,11 @@ MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, Mi
                     owner);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(
-        Texts::tr("Choose the emulator folder again, or go on without the emulator?"));
-    QPushButton* again = box.addButton(Texts::tr("&Choose Again"), QMessageBox::AcceptRole);
-    QPushButton* goOn = box.addButton(Texts::tr("&Go On Without It"), QMessageBox::RejectRole);
+        FolderDialogTexts::tr("Choose the emulator folder again, or go on without the emulator?"));
+    QPushButton* again =
+        box.addButton(FolderDialogTexts::tr("&Choose Again"), QMessageBox::AcceptRole);
+    QPushButton* goOn =
+        box.addButton(FolderDialogTexts::tr("&Go On Without It"), QMessageBox::RejectRole);
     box.setDefaultButton(again);
     // Escape and the close box change nothing: the stored folder stays as it is; a folder just
     // chosen is not taken, and the chooser comes back, where Cancel ends.
@@ -49,7 +51,7 @@ MissingEmulatorAnswer whenMissing(QWidget* owner, const std::string& exePath, Mi
 
 QString emulatorFolderPrompt()
 {
-    return Texts::tr("Choose the folder that holds Kolv.exe");
+    return FolderDialogTexts::tr("Choose the folder that holds Kolv.exe");
 }
 
 std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
@@ -63,8 +65,9 @@ std::unique_ptr<QFileDialog> makeEmulatorFolderChooser(QWidget* owner,
     // how the user knows the right folder when it is open.
     chooser->setOption(QFileDialog::DontUseNativeDialog);
     chooser->setOption(QFileDialog::ShowDirsOnly, false);
-    chooser->setLabelText(QFileDialog::LookIn, Texts::tr("The folder that holds Kolv.exe:"));
-    chooser->setLabelText(QFileDialog::Accept, Texts::tr("&Choose"));
+    chooser->setLabelText(QFileDialog::LookIn,
+                          FolderDialogTexts::tr("The folder that holds Kolv.exe:"));
+    chooser->setLabelText(QFileDialog::Accept, FolderDialogTexts::tr("&Choose"));
     return chooser;
 }
 

@@ -8,7 +8,7 @@ namespace kolv::app {
 namespace {
 
 // The texts of these windows, under one name for the translators.
-class Texts {
+class StopQuestionTexts {
     Q_DECLARE_TR_FUNCTIONS(EmulatorStopQuestion)
 };
 
@@ -29,7 +29,8 @@ void addAnswer(QMessageBox& box, const QString& text, QMessageBox::ButtonRole ro
 
 QString stopFirstQuestion(const QString& gameLine)
 {
-    return Texts::tr("The emulator is still running. Stop it and play %1?").arg(gameLine);
+    return StopQuestionTexts::tr("The emulator is still running. Stop it and play %1?")
+        .arg(gameLine);
 }
 
 void buildStopFirstBox(QMessageBox& box, const QString& gameLine, const QString& title)
@@ -38,9 +39,11 @@ void buildStopFirstBox(QMessageBox& box, const QString& gameLine, const QString&
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);  // a game line is never markup
     box.setText(stopFirstQuestion(gameLine));
-    addAnswer(box, Texts::tr("&Stop and Play"), QMessageBox::AcceptRole, StopAnswer::StopAndPlay);
-    addAnswer(box, Texts::tr("&Play Anyway"), QMessageBox::AcceptRole, StopAnswer::PlayAnyway);
-    addAnswer(box, Texts::tr("Cancel"), QMessageBox::RejectRole, StopAnswer::Cancel);
+    addAnswer(box, StopQuestionTexts::tr("&Stop and Play"), QMessageBox::AcceptRole,
+              StopAnswer::StopAndPlay);
+    addAnswer(box, StopQuestionTexts::tr("&Play Anyway"), QMessageBox::AcceptRole,
+              StopAnswer::PlayAnyway);
+    addAnswer(box, StopQuestionTexts::tr("Cancel"), QMessageBox::RejectRole, StopAnswer::Cancel);
 }
 
 StopAnswer stopFirstAnswer(const QMessageBox& box)

@@ -17,7 +17,6 @@
 namespace kolv {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kBothPlayers = -1;  // the [all] section
 
 struct ControlKey {
@@ -41,7 +40,7 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::size_t at(int index)
+std::size_t toSize(int index)
 {
     return static_cast<std::size_t>(index);
 }
@@ -153,7 +152,7 @@ private:
         } else if (equalsIgnoreCase(key, "usemm")) {
             // A value beyond 16 bits leaves the entry as it was.
             if (const auto number = leadingInt16(value); number && m_section != kBothPlayers)
-                m_settings.m_useMM[at(m_section)] = *number;
+                m_settings.m_useMM[toSize(m_section)] = *number;
         } else if (equalsIgnoreCase(key, "autofire")) {
             autoFire(value);
         } else if (startsWithIgnoreCase(line, "btn")) {
@@ -161,8 +160,8 @@ private:
                 assign(buttonSelector(*n), FindKey(value));
         } else if (line.size() > 1 && (line[0] == 'c' || line[0] == 'C') && isDigit(line[1])) {
             if (m_section != kBothPlayers) {
-                m_settings.m_comboKeys[at(m_section)] += toLowerAscii(line);
-                m_settings.m_comboKeys[at(m_section)] += kLineEnd;
+                m_settings.m_comboKeys[toSize(m_section)] += toLowerAscii(line);
+                m_settings.m_comboKeys[toSize(m_section)] += kLineEnd;
             }
         }
     }
@@ -181,7 +180,7 @@ private:
     {
         if (m_section == kBothPlayers)
             return;
-        auto& flags = m_settings.m_flags[at(m_section)];
+        auto& flags = m_settings.m_flags[toSize(m_section)];
         if (containsAll(value)) {
             flags.fill(true);
             return;
@@ -190,7 +189,7 @@ private:
             if (lower(value[i]) != 'b')
                 continue;
             if (const int button = buttonAfter(value, i + 1); button > 0)
-                flags[at(button - 1)] = true;
+                flags[toSize(button - 1)] = true;
         }
     }
 
@@ -231,7 +230,7 @@ private:
             return;
         for (int player = 0; player < ControllerSettings::kPlayerCount; ++player) {
             if (m_section == kBothPlayers || m_section == player)
-                m_settings.m_keys[at(player)][at(control)] = position;
+                m_settings.m_keys[toSize(player)][toSize(control)] = position;
         }
     }
 
@@ -274,11 +273,11 @@ void line(std::string& out, std::string_view text)
 
 std::string autoFireLine(const ControllerSettings::PlayerFlags& flags)
 {
-    if (flags[at(ControllerSettings::kAllButtonsFlag)])
+    if (flags[toSize(ControllerSettings::kAllButtonsFlag)])
         return "autofire=all";
     std::string buttons;
     for (int button = 0; button < ControllerSettings::kButtonCount; ++button) {
-        if (flags[at(button)])
+        if (flags[toSize(button)])
             buttons += "b" + std::to_string(button + 1);
     }
     return buttons.empty() ? std::string() : "autofire=" + buttons;
@@ -311,7 +310,7 @@ std::string ControllerSettings::writeText(const std::tm& now, const std::string&
         return out + sectionedBody();
     // The sequential form holds the selections of the player shown, nothing else.
     for (int control = 0; control < kControlCount; ++control)
-        line(out, KeyCode(m_selections[at(control)]));
+        line(out, KeyCode(m_selections[toSize(control)]));
     return out;
 }
 
@@ -326,8 +325,8 @@ std::string ControllerSettings::sectionedBody() const
     line(out, "[all]");
     if (m_kaillera != 0)
         line(out, "usekaillera=" + std::to_string(m_kaillera));
-    line(out, "test=" + KeyCode(m_keys[0][at(kTestSelector)]));
-    line(out, "services=" + KeyCode(m_keys[0][at(kServiceSelector)]));
+    line(out, "test=" + KeyCode(m_keys[0][toSize(kTestSelector)]));
+    line(out, "services=" + KeyCode(m_keys[0][toSize(kServiceSelector)]));
     line(out, "");
     for (int player = 0; player < kPlayerCount; ++player)
         out += playerBlock(player);
@@ -338,17 +337,17 @@ std::string ControllerSettings::playerBlock(int player) const
 {
     std::string out;
     line(out, "[player" + std::to_string(player + 1) + "]");
-    if (const std::string autoFire = autoFireLine(m_flags[at(player)]); !autoFire.empty())
+    if (const std::string autoFire = autoFireLine(m_flags[toSize(player)]); !autoFire.empty())
         line(out, autoFire);
-    if (m_useMM[at(player)] != 0)
-        line(out, "useMM=" + std::to_string(m_useMM[at(player)]));
+    if (m_useMM[toSize(player)] != 0)
+        line(out, "useMM=" + std::to_string(m_useMM[toSize(player)]));
     for (int control = 0; control < kControlCount; ++control) {
-        const std::string key = KeyCode(m_keys[at(player)][at(control)]);
+        const std::string key = KeyCode(m_keys[toSize(player)][toSize(control)]);
         if (writtenInPlayerBlock(control) && key != "k00")
             line(out, std::string(controlFileKey(control)) + "=" + key);
     }
     if (!m_comboDefinitions.empty()) {
-        line(out, m_comboKeys[at(player)]);
+        line(out, m_comboKeys[toSize(player)]);
         line(out, "");
     }
     line(out, "");

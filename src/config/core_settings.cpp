@@ -73,7 +73,7 @@ struct PresetRow {
     bool geometryLater;  // slow geometry
 };
 
-constexpr std::array<PresetRow, kCorePresetCount> kPresets = {{
+constexpr std::array<PresetRow, kCorePresetCount> kCorePresets = {{
     {KOLV_TEXT("Use Default Settings"), false, true, false},
     {KOLV_TEXT("Strider 2 (USA) Settings"), true, false, true},
 }};
@@ -87,7 +87,7 @@ std::string_view corePresetCaption(int preset)
 {
     if (preset < 0 || preset >= kCorePresetCount)
         return {};
-    return kPresets[static_cast<std::size_t>(preset)].caption;
+    return kCorePresets[static_cast<std::size_t>(preset)].caption;
 }
 
 CoreSettings::CoreSettings(std::string appPath, std::string kolvVer)
@@ -152,7 +152,7 @@ void CoreSettings::applyPreset(int preset)
 {
     if (preset < 0 || preset >= kCorePresetCount)
         return;
-    const PresetRow& row = kPresets[static_cast<std::size_t>(preset)];
+    const PresetRow& row = kCorePresets[static_cast<std::size_t>(preset)];
     for (const auto& step : kPresetCommonSteps)
         setCheck(step.check, step.on);
     setCheck(CoreCheck::Interpreter, row.interpreter);

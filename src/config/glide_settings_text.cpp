@@ -18,8 +18,6 @@ namespace kolv {
 namespace {
 
 constexpr std::string_view kHeader = "; WinKoLv Glide Renderer settings - ";
-constexpr std::string_view kLineEnd = "\r\n";
-
 // ---------------------------------------------------------------------------------------------
 // Writing
 

@@ -28,7 +28,7 @@ constexpr Settings::ListFacts kLists[] = {
 };
 static_assert(std::size(kLists) == Settings::kListCount);
 
-constexpr Settings::Preset kPresets[] = {
+constexpr Settings::Preset kRendererPresets[] = {
     {"320 x 240", "320", "240"}, {"512 x 384", "512", "384"},   {"640 x 480", "640", "480"},
     {"800 x 600", "800", "600"}, {"1024 x 768", "1024", "768"}, {"1280 x 1024", "1280", "1024"},
 };
@@ -54,7 +54,7 @@ const Settings::ListFacts& RendererSettings::facts(RendererList list)
 
 std::span<const Settings::Preset> RendererSettings::presets()
 {
-    return kPresets;
+    return kRendererPresets;
 }
 
 std::size_t RendererSettings::textSlot(RendererText text)
@@ -102,10 +102,10 @@ bool RendererSettings::chooseEntry(RendererList list, int position)
 
 bool RendererSettings::choosePreset(int position)
 {
-    if (position < 0 || position >= static_cast<int>(std::size(kPresets)))
+    if (position < 0 || position >= static_cast<int>(std::size(kRendererPresets)))
         return false;
     m_preset = position;
-    const Preset& preset = kPresets[static_cast<std::size_t>(position)];
+    const Preset& preset = kRendererPresets[static_cast<std::size_t>(position)];
     editText(RendererText::Width, std::string(preset.width));
     editText(RendererText::Height, std::string(preset.height));
     setBox(RendererBox::WindowSizeMark, TriState::On);

@@ -18,8 +18,6 @@ namespace {
 using Settings = RendererSettings;
 
 constexpr std::string_view kSeparator = " = ";
-constexpr std::string_view kLineEnd = "\r\n";
-
 struct DepthValue {};
 
 // When the writer writes a line beyond its mark being on.

@@ -31,7 +31,7 @@ namespace kolv::ui {
 namespace {
 
 // Check1(0) to Check1(12); the geometry caption depends on the version and comes from the model.
-constexpr std::array<const char*, kCoreCheckCount> kCheckCaptions = {
+constexpr std::array<const char*, kCoreCheckCount> kCoreCheckCaptions = {
     QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Use Sound"),
     QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Filter Enable"),
     QT_TRANSLATE_NOOP("kolv::ui::FormConfig", "Filter Cutoff:"),
@@ -89,7 +89,7 @@ void FormConfig::buildControls()
     // Measures in twips, grown with the font in use.
     const Twips unit(font());
     for (std::size_t i = 0; i < m_check.size(); ++i) {
-        m_check[i] = makeCheck(this, tr(kCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
+        m_check[i] = makeCheck(this, tr(kCoreCheckCaptions[i]), QStringLiteral("Check1_%1").arg(i));
     }
     m_check[static_cast<std::size_t>(CoreCheck::Geometry)]->setText(
         shownText(m_values.geometryCaption()));

@@ -26,7 +26,7 @@ constexpr int kFirstFeatureBox = 2;
 constexpr int kFrameRateBox = 6;
 constexpr int kOffScreenBox = 7;
 
-constexpr std::array<const char*, 8> kCheckCaptions = {
+constexpr std::array<const char*, 8> kGlideCheckCaptions = {
     QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Resolution:"),
     QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Filtering:"),
     QT_TRANSLATE_NOOP("kolv::ui::FormGlide", "Show FPS"),
@@ -81,7 +81,7 @@ FormGlide::FormGlide(const GameContext& context, DialogDesktop desktop, QWidget*
 void FormGlide::buildControls()
 {
     for (std::size_t i = 0; i < m_check.size(); ++i) {
-        m_check[i] = new QCheckBox(tr(kCheckCaptions[i]), this);
+        m_check[i] = new QCheckBox(tr(kGlideCheckCaptions[i]), this);
         m_check[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
     }
     m_resolution = makeList(this, "cmbResolution", kGlideResolutions);

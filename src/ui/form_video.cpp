@@ -32,7 +32,7 @@ using Text = RendererText;
 using List = RendererList;
 
 // Check1(0) to Check1(12).
-constexpr std::array<const char*, Settings::kBoxCount> kCheckCaptions = {
+constexpr std::array<const char*, Settings::kBoxCount> kVideoCheckCaptions = {
     QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Auto frame rate"),
     QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Display FPS"),
     QT_TRANSLATE_NOOP("kolv::ui::FormVideo", "Full Screen"),
@@ -94,7 +94,7 @@ QComboBox* FormVideo::list(List list) const
 void FormVideo::buildControls()
 {
     for (std::size_t index = 0; index < m_check.size(); ++index) {
-        m_check[index] = new QCheckBox(tr(kCheckCaptions[index]), this);
+        m_check[index] = new QCheckBox(tr(kVideoCheckCaptions[index]), this);
         m_check[index]->setObjectName(QStringLiteral("Check1_%1").arg(index));
     }
 
