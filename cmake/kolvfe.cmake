@@ -58,10 +58,11 @@ function(kolvfe_qt_module name)
   kolvfe_unity(${target})
 endfunction()
 
-# Unity files: each compiles a few of a target's sources as one, so that they parse their
-# headers once: the program's libraries and the test programs. CMake's own name the sources by their full paths, which the compiler cache
-# could then serve to no other checkout; these name them from the project's folder. The sources
-# of one target must not declare the same name twice, even in anonymous namespaces.
+# Unity files, for the program's libraries and the test programs: each compiles a few of a
+# target's sources as one, so that they parse their headers once. CMake's own name the sources
+# by their full paths, which the compiler cache could then serve to no other checkout; these
+# name them from the project's folder. The sources of one target must not declare the same name
+# twice, even in anonymous namespaces.
 set(KOLVFE_UNITY_BATCH 8)
 function(kolvfe_unity target)
   get_target_property(all_sources ${target} SOURCES)
