@@ -1,4 +1,5 @@
-# Shared build settings: warnings, Qt strictness and the layout of the core modules.
+# Shared build settings: warnings, Qt strictness, the layout of the core modules and the
+# unity files.
 
 # Full warnings for every target of our own; errors in the project's own presets, so that a
 # user's newer compiler with new warnings still builds the program.
@@ -35,14 +36,6 @@ function(kolvfe_core_module name)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${ARGN})
   endif()
-endfunction()
-
-# The widget headers that most of a window library's files include, compiled once for the
-# library instead of once per file.
-function(kolvfe_widget_headers target)
-  target_precompile_headers(${target} PRIVATE <QApplication> <QCheckBox> <QComboBox> <QDialog>
-                            <QKeyEvent> <QLabel> <QLineEdit> <QPushButton> <QTimer> <string>
-                            <vector>)
 endfunction()
 
 # A Qt library from one folder of src/.
@@ -97,26 +90,4 @@ function(kolvfe_unity target)
   endwhile()
   set_target_properties(${target} PROPERTIES SOURCES "${unity_files};${kept}")
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-endfunction()
-
-# One CTest test per GoogleTest suite of a test program, named after the suite (and suffix),
-# found once the program is built: a suite's cases share one process, which a sanitizer build
-# takes most of a second to start. Options: SUFFIX, LABELS, ENVIRONMENT (one NAME=VALUE).
-function(kolvfe_test_suites target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SUFFIX;LABELS;ENVIRONMENT" "")
-  string(MAKE_C_IDENTIFIER "${target}${arg_SUFFIX}" id)
-  set(test_file ${CMAKE_CURRENT_BINARY_DIR}/${id}_suites.cmake)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D TEST_FILE=${test_file}
-            -D SUFFIX=${arg_SUFFIX} -D LABELS=${arg_LABELS} -D ENVIRONMENT=${arg_ENVIRONMENT}
-            -P ${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake
-    BYPRODUCTS ${test_file} VERBATIM)
-  # Until the program is built, a test says so.
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${id}_include.cmake)
-  file(WRITE ${include_file} "if(EXISTS [==[${test_file}]==])\n"
-                             "  include([==[${test_file}]==])\n"
-                             "else()\n"
-                             "  add_test(${id}_NOT_BUILT ${id}_NOT_BUILT)\n"
-                             "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -18,6 +18,7 @@ namespace kolv {
 namespace {
 
 constexpr std::string_view kHeader = "; WinKoLv Glide Renderer settings - ";
+
 // ---------------------------------------------------------------------------------------------
 // Writing
 

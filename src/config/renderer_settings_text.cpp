@@ -18,6 +18,7 @@ namespace {
 using Settings = RendererSettings;
 
 constexpr std::string_view kSeparator = " = ";
+
 struct DepthValue {};
 
 // When the writer writes a line beyond its mark being on.

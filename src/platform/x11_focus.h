@@ -1,6 +1,5 @@
 #pragma once
-// Qt's own connection to the X server, and the one thing we ask of it directly: the keyboard
-// focus for one of our windows.
+// Qt's own connection to the X server, and the keyboard focus asked for on it.
 
 #include <qwindowdefs.h>
 
